@@ -1,0 +1,8 @@
+#pragma once
+// Parallel LC resonance (L µH, C pF, f kHz; results rounded) and the insulated-wire estimate.
+
+long double ResonanceFrequency(long double L, long double C);
+long double ResonanceInductance(long double C, long double f);
+long double ResonanceCapacity(long double L, long double f);
+// Outer diameter of an enamelled wire of bare diameter d, mm; not rounded.
+long double InsulatedDiameter(long double d);
