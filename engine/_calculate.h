@@ -13,3 +13,8 @@ struct TCoil1Result {
 // A wire length in metres as a value (rounded to 3 decimals) in the display system that the
 // length multiplier implies; the unit text ("mm", "cm", "m", "inches", "fit") goes to unitText.
 long double LengthToText(QString& unitText, long double length, long double multiplier);
+
+// The routines, grouped by coil family.
+#include "engine/_calculate_single.h"
+#include "engine/_calculate_multilayer.h"
+#include "engine/_calculate_toroid.h"

@@ -1,0 +1,3 @@
+#pragma once
+// toroid coil routines; included by engine/_calculate.h.
+struct TCoil1Result;
