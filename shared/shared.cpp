@@ -1,0 +1,1 @@
+// Units that the main program and the plug-ins both build in live in this folder.
