@@ -1,0 +1,68 @@
+#pragma once
+// Single-line edit for every number typed into the program and its plug-ins: a value beside
+// the text, only number characters let in, the text kept in the locale's number format while
+// the user types, and the text turned into the value when the focus leaves the edit.
+//
+// The decimal and thousands separators are those of QLocale() (the default locale), read at
+// each use. The edit has no change signal of its own: callers read Value() and react to
+// Exit(), which comes after the value is committed and the text re-formatted. textChanged()
+// of the base class fires on every keystroke and must not be used to read the value.
+//
+// Built with NUMEDITX_OLDER_REVISION defined, the edit behaves as the plug-ins' older builds
+// expect: a narrower typing filter (no Ctrl+C / Ctrl+V) and whole-number re-grouping on every
+// change while the text holds no decimal separator.
+
+#include <QLineEdit>
+#include <QString>
+
+class TNumEditX : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    enum TAlign { eaLeft, eaCenter, eaRight };
+    // _1 ... _8 show that many decimals (the ordinal minus 1).
+    enum TFormatting { Auto, Curr, _1, _2, _3, _4, _5, _6, _7, _8 };
+
+    explicit TNumEditX(QWidget* parent = nullptr);
+
+    long double Value() const { return FieldValue; }
+    // A value equal to the current one (exact comparison) leaves the text alone; a value that
+    // is not finite is refused.
+    void SetValue(long double v);
+
+    TAlign Alignment() const { return FAlign; }
+    void SetAlignment(TAlign a);
+    TFormatting Formatting() const { return FFormatting; }
+    void SetFormatting(TFormatting f);
+
+signals:
+    void Enter();   // the edit received the focus; its whole text is selected
+    void Exit();    // the edit lost the focus; Value() is committed, the text re-formatted
+    void KeyUp(int key, Qt::KeyboardModifiers modifiers);
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+
+protected:
+    // Lets tests build either revision in one program; the public constructor takes the
+    // revision the unit was built with.
+    TNumEditX(QWidget* parent, bool olderRevision);
+
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void UpdateText();
+    void ParseText();
+    void Change();
+    void ChangeOlder();
+    static QString TextToValue(const QString& text);
+
+    long double FieldValue = 0;
+    TAlign FAlign = eaLeft;
+    TFormatting FFormatting = Auto;
+    bool FOlderRevision = false;
+    bool FWritingText = false;  // the edit writes its own committed text: no normalising
+};
