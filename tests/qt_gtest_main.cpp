@@ -4,6 +4,10 @@
 
 int main(int argc, char** argv)
 {
+    // Test discovery runs the program at build time, without the test environment: default to
+    // the offscreen platform so that no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,368 @@
+// The numeric edit driven as a user drives it: keys, pastes and focus moves, in a locale with a
+// decimal point and in locales with a decimal comma.
+#include "shared/NumEditX.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLocale>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Exposes the revision switch of the edit, so that both revisions run in one test program.
+class OlderNumEditX : public TNumEditX
+{
+public:
+    explicit OlderNumEditX(QWidget* parent) : TNumEditX(parent, true) {}
+};
+
+// A window with the edit under test and a second edit to move the focus to.
+class NumEditFixture
+{
+public:
+    explicit NumEditFixture(const QLocale& locale, bool older = false)
+    {
+        QLocale::setDefault(locale);
+        window = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window.get());
+        edit = older ? new OlderNumEditX(window.get()) : new TNumEditX(window.get());
+        other = new TNumEditX(window.get());
+        layout->addWidget(edit);
+        layout->addWidget(other);
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        other->setFocus(Qt::TabFocusReason);
+    }
+    ~NumEditFixture() { QLocale::setDefault(QLocale::system()); }
+
+    void Enter() { edit->setFocus(Qt::TabFocusReason); }
+    void Leave() { other->setFocus(Qt::TabFocusReason); }
+    void Type(const QString& keys) { QTest::keyClicks(edit, keys); }
+    void Paste(const QString& s)
+    {
+        QGuiApplication::clipboard()->setText(s);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    }
+    // Enters the empty edit (text selected, then erased) ready for typing.
+    void EnterEmpty()
+    {
+        Enter();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        ASSERT_EQ(edit->text(), QString());
+    }
+
+    std::unique_ptr<QWidget> window;
+    TNumEditX* edit = nullptr;
+    TNumEditX* other = nullptr;
+};
+
+struct LocaleCase
+{
+    const char* name;
+    QLocale locale;
+};
+
+// Texts below are written with "," grouping and "." decimals; Loc() turns them into the
+// locale's own separators.
+class NumEditLocales : public ::testing::TestWithParam<LocaleCase>
+{
+protected:
+    QString Loc(const QString& english) const
+    {
+        const QLocale& l = GetParam().locale;
+        QString out;
+        for (QChar c : english)
+            out += c == QChar('.') ? l.decimalPoint() : c == QChar(',') ? l.groupSeparator() : QString(c);
+        return out;
+    }
+    NumEditFixture f{GetParam().locale};
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, NumEditLocales,
+                         ::testing::Values(LocaleCase{"English", QLocale(QLocale::English, QLocale::UnitedStates)},
+                                           LocaleCase{"German", QLocale(QLocale::German, QLocale::Germany)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(NumEditLocales, NewEditShowsZero)
+{
+    EXPECT_EQ(f.edit->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.edit->Value(), 0.0L);
+}
+
+TEST_P(NumEditLocales, ValueIsShownByFormatting)
+{
+    struct Case { long double value; TNumEditX::TFormatting fmt; const char* text; };
+    const Case cases[] = {
+        {1234.5L, TNumEditX::Auto, "1,234.5"},
+        {2, TNumEditX::Auto, "2"},
+        {0.1L, TNumEditX::Auto, "0.1"},
+        {-2.5L, TNumEditX::Auto, "-2.5"},
+        {1234567, TNumEditX::Auto, "1,234,567"},
+        {0.00001234L, TNumEditX::Auto, "0.000012"},  // plain form 1.234E-5: six characters behind the point
+        {1.5e-7L, TNumEditX::Auto, "0.0000"},
+        {1e-7L, TNumEditX::Auto, "   0"},           // plain form 1E-7: no decimals, width 4
+        {1e15L, TNumEditX::Auto, "1,000,000,000,000,000"},
+        {3.14159L, TNumEditX::_2, "3.14"},
+        {0.25L, TNumEditX::_1, "0.3"},             // halves round away from zero
+        {-0.04L, TNumEditX::_1, "0.0"},            // no sign on a rounded zero
+        {1, TNumEditX::_8, "1.00000000"},
+        {999.96L, TNumEditX::_1, "1,000.0"},
+    };
+    for (const Case& c : cases) {
+        f.edit->SetFormatting(c.fmt);
+        f.edit->SetValue(c.value);
+        EXPECT_EQ(f.edit->text(), Loc(c.text)) << c.text;
+        f.edit->SetValue(0);
+        f.edit->SetFormatting(TNumEditX::Auto);
+    }
+}
+
+TEST_P(NumEditLocales, TypedDigitsAreGroupedUntilASeparatorStands)
+{
+    f.EnterEmpty();
+    f.Type("1234");
+    EXPECT_EQ(f.edit->text(), Loc("1,234"));
+    f.Type("5");
+    EXPECT_EQ(f.edit->text(), Loc("1,2345"));  // the thousands separator stops the re-grouping
+    EXPECT_EQ(f.edit->Value(), 0.0L);           // typing alone commits nothing
+    f.Leave();
+    EXPECT_EQ(f.edit->text(), Loc("12,345"));
+    EXPECT_EQ(f.edit->Value(), 12345.0L);
+}
+
+TEST_P(NumEditLocales, TypedTextCommitsOnLeaving)
+{
+    struct Case { const char* keys; const char* shown; long double value; const char* committed; };
+    const Case cases[] = {
+        {"-25", "25", 25, "25"},            // the whole-number re-format drops the sign
+        {"1234.5", "1,234.5", 1234.5L, "1,234.5"},
+        {"0.5", "0.5", 0.5L, "0.5"},
+        {"7.", "7.", 7, "7"},
+        {".5", ".5", 0.5L, "0.5"},
+        {"2,5", "2.5", 2.5L, "2.5"},        // either key gives the decimal separator
+        {"1.2.3", "1.23", 1.23L, "1.23"},   // a second one is dropped
+    };
+    for (const Case& c : cases) {
+        f.EnterEmpty();
+        f.Type(c.keys);
+        EXPECT_EQ(f.edit->text(), Loc(c.shown)) << c.keys;
+        f.Leave();
+        EXPECT_EQ(f.edit->Value(), c.value) << c.keys;
+        EXPECT_EQ(f.edit->text(), Loc(c.committed)) << c.keys;
+    }
+}
+
+TEST_P(NumEditLocales, SignBeforeADecimalNumberStays)
+{
+    f.EnterEmpty();
+    f.Type("2.5");
+    QTest::keyClick(f.edit, Qt::Key_Home);
+    f.Type("-");
+    EXPECT_EQ(f.edit->text(), Loc("-2.5"));
+    f.Leave();
+    EXPECT_EQ(f.edit->Value(), -2.5L);
+
+    f.EnterEmpty();
+    f.Paste(Loc("-1.25"));
+    EXPECT_EQ(f.edit->text(), Loc("-1.25"));
+    f.Leave();
+    EXPECT_EQ(f.edit->Value(), -1.25L);
+}
+
+TEST_P(NumEditLocales, EnteringSelectsAllAndASecondSeparatorIsDropped)
+{
+    f.edit->SetValue(1.5L);
+    f.Enter();
+    EXPECT_EQ(f.edit->selectedText(), Loc("1.5"));
+    f.Type(".");  // the text, selection included, still holds a decimal separator
+    EXPECT_EQ(f.edit->text(), Loc("1.5"));
+    f.Type(",");
+    EXPECT_EQ(f.edit->text(), Loc("1.5"));
+    f.edit->selectAll();
+    f.Type("7");
+    EXPECT_EQ(f.edit->text(), QStringLiteral("7"));
+}
+
+TEST_P(NumEditLocales, CharactersOtherThanNumberOnesAreDropped)
+{
+    f.EnterEmpty();
+    f.Type("1a b+2");
+    EXPECT_EQ(f.edit->text(), QStringLiteral("12"));
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_X, Qt::Key_Z})
+        QTest::keyClick(f.edit, key, Qt::ControlModifier);  // select all, cut, undo: nothing
+    EXPECT_EQ(f.edit->text(), QStringLiteral("12"));
+    EXPECT_FALSE(f.edit->hasSelectedText());
+}
+
+TEST_P(NumEditLocales, PastedLetterClearsTheText)
+{
+    f.EnterEmpty();
+    f.Paste("2a");
+    EXPECT_EQ(f.edit->text(), QString());
+}
+
+TEST_P(NumEditLocales, UnreadableTextKeepsTheValue)
+{
+    const char* texts[] = {"", "-", "--"};
+    f.edit->SetValue(3.25L);
+    for (const char* t : texts) {
+        f.EnterEmpty();
+        f.Type(t);
+        EXPECT_EQ(f.edit->text(), QString(t));  // a lone sign stays as typed
+        EXPECT_EQ(f.edit->Value(), 3.25L);
+        f.Leave();  // beeps
+        EXPECT_EQ(f.edit->Value(), 3.25L) << t;
+        EXPECT_EQ(f.edit->text(), Loc("3.25")) << t;
+    }
+}
+
+TEST_P(NumEditLocales, PastedTwoSeparatorsKeepTheValue)
+{
+    f.edit->SetValue(4);
+    f.EnterEmpty();
+    f.Paste(Loc("1.2.3"));
+    f.Leave();
+    EXPECT_EQ(f.edit->Value(), 4.0L);
+    EXPECT_EQ(f.edit->text(), QStringLiteral("4"));
+}
+
+TEST_P(NumEditLocales, TinyValueCommitsZeroOnLeaving)
+{
+    f.edit->SetValue(1.5e-7L);
+    f.Enter();
+    f.Leave();
+    EXPECT_EQ(f.edit->Value(), 0.0L);
+    EXPECT_EQ(f.edit->text(), QStringLiteral("0"));
+}
+
+TEST_P(NumEditLocales, ExitSeesTheCommittedValueAndText)
+{
+    long double seen = -1;
+    QString seenText;
+    QObject::connect(f.edit, &TNumEditX::Exit, [&] {
+        seen = f.edit->Value();
+        seenText = f.edit->text();
+    });
+    f.EnterEmpty();
+    f.Type("12345");
+    f.Leave();
+    EXPECT_EQ(seen, 12345.0L);
+    EXPECT_EQ(seenText, Loc("12,345"));
+}
+
+TEST_P(NumEditLocales, ValueSetOnEnteringIsSelected)
+{
+    QObject::connect(f.edit, &TNumEditX::Enter, [&] { f.edit->SetValue(2.5L); });
+    f.Enter();
+    EXPECT_EQ(f.edit->text(), Loc("2.5"));
+    EXPECT_EQ(f.edit->selectedText(), Loc("2.5"));
+}
+
+TEST_P(NumEditLocales, EqualValueLeavesTheTextAlone)
+{
+    f.EnterEmpty();
+    f.Type("1234");
+    f.Leave();
+    f.Enter();
+    f.edit->end(false);
+    f.Type("5");
+    ASSERT_EQ(f.edit->text(), Loc("1,2345"));
+    f.edit->SetValue(1234);
+    EXPECT_EQ(f.edit->text(), Loc("1,2345"));
+}
+
+TEST_P(NumEditLocales, NegativeWholeValueSurvivesFocus)
+{
+    f.edit->SetValue(-25);
+    EXPECT_EQ(f.edit->text(), QStringLiteral("-25"));
+    f.Enter();
+    f.Leave();
+    EXPECT_EQ(f.edit->Value(), -25.0L);
+}
+
+TEST(NumEditX, CurrencyFormatCommitsBack)
+{
+    NumEditFixture f(QLocale(QLocale::English, QLocale::UnitedStates));
+    f.edit->SetFormatting(TNumEditX::Curr);
+    f.edit->SetValue(1234.5L);
+    EXPECT_EQ(f.edit->text(), QStringLiteral("$1,234.50"));
+    f.Enter();
+    f.Leave();
+    EXPECT_EQ(f.edit->Value(), 1234.5L);
+    f.edit->SetValue(-2);
+    f.Enter();
+    f.Leave();
+    EXPECT_EQ(f.edit->Value(), -2.0L);
+}
+
+TEST(NumEditX, PastedPointBecomesTheDecimalComma)
+{
+    // Russian: decimal comma, thousands grouped with a no-break space.
+    NumEditFixture f(QLocale(QLocale::Russian, QLocale::Russia));
+    f.EnterEmpty();
+    f.Paste("2.5");
+    EXPECT_EQ(f.edit->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(f.edit->cursorPosition(), 3);
+    f.Leave();
+    EXPECT_EQ(f.edit->Value(), 2.5L);
+}
+
+TEST(NumEditX, PointGroupingIsNotTakenForADecimalComma)
+{
+    NumEditFixture f(QLocale(QLocale::German, QLocale::Germany));
+    f.EnterEmpty();
+    f.Type("1234");
+    EXPECT_EQ(f.edit->text(), QStringLiteral("1.234"));
+    f.Leave();
+    EXPECT_EQ(f.edit->Value(), 1234.0L);
+    f.EnterEmpty();
+    f.Paste("2.5");  // "." groups thousands here
+    f.Leave();
+    EXPECT_EQ(f.edit->Value(), 25.0L);
+}
+
+TEST(NumEditX, LeavingForAnotherWindowCommitsNothing)
+{
+    NumEditFixture f(QLocale(QLocale::English, QLocale::UnitedStates));
+    int exits = 0;
+    QObject::connect(f.edit, &TNumEditX::Exit, [&] { ++exits; });
+    f.EnterEmpty();
+    f.Type("42");
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(f.edit, &out);
+    EXPECT_EQ(f.edit->text(), QStringLiteral("42"));
+    EXPECT_EQ(f.edit->Value(), 0.0L);
+    EXPECT_EQ(exits, 0);
+}
+
+TEST(NumEditX, OlderRevisionRegroupsAtEveryKeystroke)
+{
+    NumEditFixture f(QLocale(QLocale::English, QLocale::UnitedStates), true);
+    f.EnterEmpty();
+    f.Type("12345");
+    EXPECT_EQ(f.edit->text(), QStringLiteral("12,345"));
+    EXPECT_EQ(f.edit->cursorPosition(), 6);
+    f.Type("6");
+    EXPECT_EQ(f.edit->text(), QStringLiteral("123,456"));
+    f.Type(".5");
+    EXPECT_EQ(f.edit->text(), QStringLiteral("123,456.5"));
+    f.Leave();
+    EXPECT_EQ(f.edit->Value(), 123456.5L);
+}
+
+TEST(NumEditX, OlderRevisionDropsCopyAndPasteKeys)
+{
+    NumEditFixture f(QLocale(QLocale::English, QLocale::UnitedStates), true);
+    f.EnterEmpty();
+    f.Paste("99");
+    EXPECT_EQ(f.edit->text(), QString());
+}
+
+}  // namespace
