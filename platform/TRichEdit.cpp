@@ -738,15 +738,14 @@ QByteArray TRichEdit::ToRtf(bool selectionOnly) const
     return RtfWriter(document()).Write(from, to);
 }
 
-bool TRichEdit::SaveToRtf(const QString& fileName) const
+bool TRichEdit::SaveToRtf(const QString& fileName, QString* error) const
 {
     QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray rtf = ToRtf(false);
-    if (f.write(rtf) != rtf.size())
-        return false;
-    return f.commit();
+    const bool ok = f.open(QIODevice::WriteOnly) && f.write(rtf) == rtf.size() && f.commit();
+    if (!ok && error)
+        *error = f.errorString();
+    return ok;
 }
 
 bool TRichEdit::LoadFromRtf(const QString& fileName)

@@ -57,8 +57,9 @@ public:
 
     bool PrintTo(QPrinter& printer);
     // Writes the whole log as RTF (text, colours, fonts, pictures as PNG); the file is
-    // replaced only when it has been written completely.
-    bool SaveToRtf(const QString& fileName) const;
+    // replaced only when it has been written completely. On failure the system's reason goes
+    // to *error when given.
+    bool SaveToRtf(const QString& fileName, QString* error = nullptr) const;
     // Replaces the log with the content of an RTF file (text, colours, pictures, and the
     // fonts and styles this log writes); on failure the log is left as it was.
     bool LoadFromRtf(const QString& fileName);

@@ -225,7 +225,9 @@ TEST_F(RichEditTest, FailuresLeaveFilesAndLogAlone)
 {
     log.AppendLine("kept");
     QTemporaryDir dir;
-    EXPECT_FALSE(log.SaveToRtf(dir.filePath("missing/folder/log.rtf")));
+    QString error;
+    EXPECT_FALSE(log.SaveToRtf(dir.filePath("missing/folder/log.rtf"), &error));
+    EXPECT_FALSE(error.isEmpty());
 
     struct Case { const char* name; QByteArray content; };
     const Case cases[] = {
