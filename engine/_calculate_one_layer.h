@@ -1,0 +1,19 @@
+#pragma once
+// Inductance of a single-layer coil modelled as a helical filament along the wire's centre line:
+// the Neumann double integral between that filament and a parallel one displaced by the
+// geometric mean distance of the wire's cross-section.
+
+// The Neumann integrand at signed arc length u: the scalar product of the two wire directions
+// over their distance. theta is the turn angle between the two points (u·cos psi / a - phi0),
+// z0 the axial displacement of the second filament; a2 = a².
+long double HelixIntegrand(long double u, long double theta, long double sinPsi, long double cos2Psi,
+                           long double a2, long double z0);
+
+// Inductance, µH, of a helix of radius a, pitch angle psi and filament length len (metres, radians)
+// wound of wire of diameter d (metres); 1e200 when adjacent turns would overlap. tolerance is the
+// relative change below which a sub-interval's Simpson refinement (at least 512 panels) stops.
+long double HelixIntegral(long double tolerance, long double d, long double a, long double psi, long double len);
+
+// Inductance, µH, not rounded, of the helical model of N turns of wire d on a winding diameter D
+// with pitch p (mm); wireLength receives the filament length in metres.
+long double HelixInductance(long double& wireLength, long double d, long double D, long double p, long double N);

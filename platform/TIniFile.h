@@ -1,0 +1,67 @@
+#pragma once
+// The settings file: a text INI file read anew on every call and saved on every write.
+//
+// Several holders share one file (the main window, the update-check thread, the plug-ins), so
+// nothing is cached: each read parses the file as it is on disk, and each write reads, changes
+// one value and replaces the file atomically (a crash never leaves a half-written file).
+// Section and key names compare without regard to letter case, and so does the file's own name
+// when the exact spelling does not exist ("spirex.ini" finds "Spirex.ini").
+//
+// Values: text as is (UTF-8); integers in decimal, read also as "0x" hexadecimal; booleans "1"
+// and "0", read as an integer where any non-zero value is true; numbers through a 64-bit double,
+// 15 significant digits, the locale's decimal separator; dates in the locale's short date format
+// with a four-digit year. A missing key or a text that does not convert reads as the caller's
+// default. The locale is the application's default QLocale, looked up at each call.
+//
+// Every call holds a lock for its whole read or read-modify-write, so threads may share objects.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+// A write the file system refused; the file on disk is left as it was.
+class EIniFileException : public std::runtime_error {
+public:
+    explicit EIniFileException(const QString& message);
+    QString Message() const { return QString::fromUtf8(what()); }
+};
+
+class TIniFile {
+public:
+    explicit TIniFile(const QString& fileName);
+    TIniFile(const TIniFile&) = delete;
+    TIniFile& operator=(const TIniFile&) = delete;
+
+    QString FileName() const;
+
+    QString ReadString(const QString& section, const QString& ident, const QString& def) const;
+    int ReadInteger(const QString& section, const QString& ident, int def) const;
+    bool ReadBool(const QString& section, const QString& ident, bool def) const;
+    long double ReadFloat(const QString& section, const QString& ident, long double def) const;
+    QDate ReadDate(const QString& section, const QString& ident, const QDate& def) const;
+
+    // Each write saves the file at once; throws EIniFileException when it cannot be saved.
+    void WriteString(const QString& section, const QString& ident, const QString& value);
+    void WriteInteger(const QString& section, const QString& ident, int value);
+    void WriteBool(const QString& section, const QString& ident, bool value);
+    void WriteFloat(const QString& section, const QString& ident, long double value);
+    void WriteDate(const QString& section, const QString& ident, const QDate& value);
+
+    // A section "exists" when it holds at least one key: an empty [section] counts as missing.
+    bool SectionExists(const QString& section) const;
+    bool ValueExists(const QString& section, const QString& ident) const;
+    QStringList ReadSection(const QString& section) const;
+    QStringList ReadSections() const;
+    void EraseSection(const QString& section);
+    void DeleteKey(const QString& section, const QString& ident);
+
+    // The text conversions of numbers and dates, under the current default locale.
+    static QString FloatToText(long double value);
+    static bool TextToFloat(const QString& text, long double& value);
+    static bool TextToInteger(const QString& text, int& value);
+    static QString ShortDateFormat();
+
+private:
+    QString m_fileName;
+};

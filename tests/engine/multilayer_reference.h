@@ -1,0 +1,136 @@
+#pragma once
+// The multilayer routines in their plainest form, for tests and benchmarks to hold the engine
+// against: every turn recomputes its layer, position and radius from the turn number and
+// evaluates the mutual inductance with every earlier turn afresh. Valid inputs only.
+#include "engine/EMathError.h"
+#include "engine/_calculate.h"
+#include "engine/_const.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace multilayer_reference {
+
+inline constexpr long double Pi = std::numbers::pi_v<long double>;
+
+struct Winding {
+    long double L = 0;      // µH
+    long double length = 0; // cm
+    int turns = 0;
+    int layer = 0;          // of the last turn
+    long double q = 0;
+    long double c = 0;      // cm
+
+    long double Resistance() const { return 0.0175L * length * 1e-4L * mathchk::div(4.0L, Pi * c * c); }
+};
+
+// One winding in centimetres; keeps adding turns while more(winding) holds after a turn.
+template <class More>
+Winding Wind(long double D, long double l, long double c, long double k, More more)
+{
+    Winding w;
+    D /= 10.0L;
+    l /= 10.0L;
+    c /= 10.0L;
+    k /= 10.0L;
+    w.c = c;
+    w.q = std::trunc(l / k);
+    const int q = static_cast<int>(w.q);
+    const long double r0 = (D + k) / 2.0L;
+    const long double g = c / 2.0L * std::exp(-0.25L);
+    do {
+        const int m = w.turns + 1;
+        const int jm = (m - 1) / q;
+        const int im = (m - 1) % q;
+        const long double rm = jm * k + r0;
+        long double sum = 0.0L;
+        for (int j = 1; j < m; ++j) {
+            const int jj = (j - 1) / q;
+            const int ij = (j - 1) % q;
+            const long double rj = jj * k + r0;
+            sum += 2.0L * LoopMutualInductance(g, static_cast<long double>(im - ij) * k, rj, rm);
+        }
+        w.L = w.L + LoopMutualInductance(0.0L, g, rm, rm) + sum;
+        w.length += 2.0L * Pi * rm;
+        w.layer = jm;
+        w.turns = m;
+    } while (more(w));
+    return w;
+}
+
+// The first n turns.
+inline Winding WindTurns(long double D, long double l, long double c, long double k, int n)
+{
+    return Wind(D, l, c, k, [n](const Winding& w) { return w.turns < n; });
+}
+
+inline void MultilayerTurns(TCoil1Result& R, long double D, long double l, long double c, long double k, long double Lt)
+{
+    const Winding w = Wind(D, l, c, k, [Lt](const Winding& w) { return w.L < Lt; });
+    R.w = w.turns;
+    R.sec = w.layer + 1;
+    R.thd = RoundResult(w.length / 100.0L);
+    R.fourth = RoundResult(w.Resistance());
+}
+
+inline void MultilayerInductance(TCoil1Result& R, long double D, long double l, long double c, long double k, long double t)
+{
+    for (int row = 0; row < WireTableRows; ++row)
+        if (WireTable[row][0] > c) {
+            if (row > 0) {
+                c = WireTable[row - 1][0];
+                k = WireTable[row - 1][2];
+            }
+            break;
+        }
+    long double threshold = 0.0L;
+    R.sec = 0.0L;
+    const Winding w = Wind(D, l, c, k, [&](const Winding& w) {
+        if (t > threshold) {
+            threshold = (w.layer + 2) * k;
+            R.sec = RoundResult(w.L);
+        }
+        return t > (w.layer + 1) * k;
+    });
+    R.thd = w.turns;
+    R.fourth = w.turns + w.q;
+    R.w = RoundResult(w.L);
+}
+
+inline void MultilayerTurnsByResistance(int wireType, TCoil1Result& R, long double D, long double l, long double Rmax, long double Lt)
+{
+    Winding w;
+    long double c = 0, k = 0;
+    for (int row = 0; row < WireTableRows; ++row) {
+        c = WireTable[row][0];
+        k = WireTable[row][wireType];
+        w = Wind(D, l, c, k, [Lt](const Winding& w) { return w.L < Lt; });
+        if (Rmax >= w.Resistance())
+            break;
+    }
+    R.w = Rmax >= w.Resistance() ? w.turns : 0;
+    R.sec = w.layer + 1;
+    R.thd = RoundResult(w.length / 100.0L);
+    R.fourth = RoundResult(c);
+    R.five = RoundResult(k);
+}
+
+inline void MultilayerInductanceByResistance(TCoil1Result& R, long double D, long double l, long double Rmax, long double k, long double t)
+{
+    long double threshold = 0.0L;
+    Winding w;
+    R.sec = 0.0L;
+    for (int row = 0; row < WireTableRows; ++row) {
+        w = Wind(D, l, WireTable[row][0], k, [Rmax](const Winding& w) { return Rmax >= w.Resistance(); });
+        const long double thickness = (w.layer + 1) * k;
+        if (t > threshold) {
+            threshold = (w.layer + 2) * k;
+            R.sec = RoundResult(w.L);
+        }
+        if (t < thickness)
+            break;
+    }
+    R.w = RoundResult(w.L);
+}
+
+} // namespace multilayer_reference

@@ -1,0 +1,274 @@
+#include "engine/EMathError.h"
+#include "engine/_calculate.h"
+#include "engine/_const.h"
+#include "tests/engine/multilayer_reference.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace {
+
+namespace ref = multilayer_reference;
+
+struct AccuracyGuard {
+    uint32_t saved = InitMeasure.dwAccuracy;
+    explicit AccuracyGuard(uint32_t n) { InitMeasure.dwAccuracy = n; }
+    ~AccuracyGuard() { InitMeasure.dwAccuracy = saved; }
+};
+
+void ExpectSameResult(const TCoil1Result& a, const TCoil1Result& b, const char* what)
+{
+    EXPECT_EQ(a.w, b.w) << what;
+    EXPECT_EQ(a.sec, b.sec) << what;
+    EXPECT_EQ(a.thd, b.thd) << what;
+    EXPECT_EQ(a.fourth, b.fourth) << what;
+    EXPECT_EQ(a.five, b.five) << what;
+}
+
+TEST(Multilayer, TurnsForWantedInductance)
+{
+    AccuracyGuard acc(3);
+    const struct {
+        long double Lt;
+        long double turns, layers, wireLength, resistance;
+    } cases[] = {
+        // q = 18 turns per layer; 10.17 µH is reached with the 36th turn.
+        {10, 36, 2, 1.255L, 0.112L},
+        {1, 10, 1, 0.331L, 0.030L},
+    };
+    for (const auto& c : cases) {
+        TCoil1Result R;
+        MultilayerTurns(R, 10, 10, 0.5L, 0.55L, c.Lt);
+        EXPECT_EQ(R.w, c.turns) << c.Lt;
+        EXPECT_EQ(R.sec, c.layers) << c.Lt;
+        EXPECT_EQ(R.thd, c.wireLength) << c.Lt;
+        EXPECT_EQ(R.fourth, c.resistance) << c.Lt;
+    }
+    EXPECT_NEAR(static_cast<double>(ref::WindTurns(10, 10, 0.5L, 0.55L, 36).L), 10.17, 0.005);
+    EXPECT_LT(ref::WindTurns(10, 10, 0.5L, 0.55L, 35).L, 10.0L);
+}
+
+TEST(Multilayer, InductanceStopsAtTheLayerThatReachesTheThickness)
+{
+    AccuracyGuard acc(6);
+    // c = 0.93 keeps row 44 with k = 1.02, so q = 3: two full layers and the third's first turn.
+    for (const long double D : {5.0L, 10.0L, 20.0L}) {
+        TCoil1Result R;
+        MultilayerInductance(R, D, 3.1L, 0.93L, 0.5L, 2.5L);
+        EXPECT_EQ(R.thd, 7) << D;
+        EXPECT_EQ(R.fourth, 10) << D;
+        EXPECT_EQ(R.sec, RoundResult(ref::WindTurns(D, 3.1L, 0.93L, 1.02L, 4).L)) << D;
+        EXPECT_EQ(R.w, RoundResult(ref::WindTurns(D, 3.1L, 0.93L, 1.02L, 7).L)) << D;
+    }
+}
+
+TEST(Multilayer, InductanceFitsTheWireToTheTable)
+{
+    AccuracyGuard acc(6);
+    const struct {
+        long double c, k;         // given
+        long double cFit, kFit;   // wound
+    } cases[] = {
+        {0.5L, 0.6L, 0.5L, 0.57L},    // a table value keeps its row
+        {0.51L, 0.7L, 0.5L, 0.57L},   // between two rows: the thinner one
+        {0.06L, 0.2L, 0.06L, 0.09L},  // the first row
+        {2.5L, 2.7L, 2.5L, 2.7L},     // from the last row on: as given
+        {3.0L, 3.2L, 3.0L, 3.2L},
+        {0.05L, 0.07L, 0.05L, 0.07L}, // below the table: as given, not the first row
+    };
+    for (const auto& c : cases) {
+        TCoil1Result R;
+        MultilayerInductance(R, 10, 12, c.c, c.k, 1.5L * c.kFit);
+        const ref::Winding w = ref::WindTurns(10, 12, c.cFit, c.kFit, static_cast<int>(R.thd));
+        EXPECT_EQ(R.w, RoundResult(w.L)) << c.c;
+        // 1.5 layers of the fitted wire: the first layer and one turn of the second.
+        EXPECT_EQ(R.thd, w.q + 1) << c.c;
+    }
+}
+
+TEST(Multilayer, TurnsAndInductanceRoundTrip)
+{
+    AccuracyGuard acc(6);
+    // A thickness between one and two outer diameters winds q + 1 = 18 turns.
+    TCoil1Result L;
+    MultilayerInductance(L, 10, 10, 0.5L, 0.57L, 0.6L);
+    ASSERT_EQ(L.thd, 18);
+    TCoil1Result N;
+    MultilayerTurns(N, 10, 10, 0.5L, 0.57L, L.w - 1e-6L);
+    EXPECT_EQ(N.w, 18);
+    EXPECT_EQ(N.sec, 2);
+}
+
+TEST(Multilayer, TurnsByResistanceTakesTheThinnestWireWithinTheLimit)
+{
+    AccuracyGuard acc(3);
+    // With the type-2 insulation row 40 (0.75 mm) needs 0.053 ohm for 10 µH, row 41 (0.8 mm)
+    // 0.049 ohm.
+    TCoil1Result R;
+    MultilayerTurnsByResistance(2, R, 10, 10, 0.05L, 10);
+    TCoil1Result direct;
+    MultilayerTurns(direct, 10, 10, 0.8L, 0.89L, 10);
+    EXPECT_EQ(R.w, direct.w);
+    EXPECT_EQ(R.sec, direct.sec);
+    EXPECT_EQ(R.thd, direct.thd);
+    EXPECT_EQ(R.fourth, 0.8L);
+    EXPECT_EQ(R.five, 0.89L);
+    MultilayerTurns(direct, 10, 10, 0.75L, 0.84L, 10);
+    EXPECT_GT(direct.fourth, 0.05L);
+
+    // Insulation type 0 spaces the turns by the bare diameter.
+    MultilayerTurnsByResistance(0, R, 10, 10, 1e9, 10);
+    EXPECT_EQ(R.fourth, 0.06L);
+    EXPECT_EQ(R.five, 0.06L);
+}
+
+TEST(Multilayer, TurnsByResistanceWithoutAFittingWireDescribesTheLastRow)
+{
+    AccuracyGuard acc(3);
+    for (const long double Rmax : {0.0L, 0.001L, -1.0L}) {
+        TCoil1Result R;
+        MultilayerTurnsByResistance(2, R, 10, 10, Rmax, 10);
+        TCoil1Result last;
+        MultilayerTurns(last, 10, 10, 2.5L, 2.63L, 10);
+        EXPECT_EQ(R.w, 0) << Rmax;
+        EXPECT_EQ(R.sec, last.sec) << Rmax;
+        EXPECT_EQ(R.thd, last.thd) << Rmax;
+        EXPECT_EQ(R.fourth, 2.5L) << Rmax;
+        EXPECT_EQ(R.five, 2.63L) << Rmax;
+    }
+}
+
+TEST(Multilayer, InductanceByResistanceOfSingleTurnWindings)
+{
+    AccuracyGuard acc(6);
+    // A limit below zero ends every winding with its first turn, one layer of thickness k.
+    const auto oneTurn = [](long double D, long double k, long double c) {
+        const long double r = (D / 10 + k / 10) / 2;
+        return RoundResult(LoopMutualInductance(0, c / 10 / 2 * std::exp(-0.25L), r, r));
+    };
+    TCoil1Result R;
+    // Thinner than one layer: the thinnest wire already reaches it.
+    MultilayerInductanceByResistance(R, 10, 10, -1, 0.5L, 0.1L);
+    EXPECT_EQ(R.w, oneTurn(10, 0.5L, 0.06L));
+    EXPECT_EQ(R.sec, R.w);
+    // Never reached: the whole table is tried and the thickest wire's winding counts.
+    MultilayerInductanceByResistance(R, 10, 10, -1, 0.5L, 100);
+    EXPECT_EQ(R.w, oneTurn(10, 0.5L, 2.5L));
+    EXPECT_EQ(R.sec, R.w);
+}
+
+TEST(Multilayer, InductanceByResistanceGrowsTheWireUntilTheThicknessIsReached)
+{
+    AccuracyGuard acc(6);
+    TCoil1Result R;
+    MultilayerInductanceByResistance(R, 10, 10, 0.05L, 0.6L, 1.0L);
+    // Thin wires spend the 0.05 ohm within the first layer; the first wire whose winding passes
+    // two layers of 0.6 mm (thicker than 1 mm) gives w.
+    const auto wind = [](int row) {
+        return ref::Wind(10, 10, WireTable[row][0], 0.6L, [](const ref::Winding& x) { return 0.05L >= x.Resistance(); });
+    };
+    int row = 0;
+    while (row < WireTableRows && wind(row).layer < 1)
+        ++row;
+    ASSERT_GT(row, 0);
+    ASSERT_LT(row, WireTableRows);
+    const ref::Winding w = wind(row);
+    EXPECT_GT(w.Resistance(), 0.05L);
+    EXPECT_EQ(R.w, RoundResult(w.L));
+    EXPECT_NE(R.sec, R.w);
+}
+
+// The engine reuses mutual inductances instead of evaluating every pair; its results must be
+// those of the plain summation, to every decimal shown.
+TEST(Multilayer, SameResultsAsPlainSummation)
+{
+    using Routine = std::function<void(TCoil1Result&)>;
+    const struct {
+        const char* what;
+        Routine engine, plain;
+    } cases[] = {
+        {"turns 36", [](TCoil1Result& R) { MultilayerTurns(R, 10, 10, 0.5L, 0.55L, 10); },
+            [](TCoil1Result& R) { ref::MultilayerTurns(R, 10, 10, 0.5L, 0.55L, 10); }},
+        {"turns 3000", [](TCoil1Result& R) { MultilayerTurns(R, 20, 20, 0.2L, 0.24L, 151430); },
+            [](TCoil1Result& R) { ref::MultilayerTurns(R, 20, 20, 0.2L, 0.24L, 151430); }},
+        {"turns one per layer", [](TCoil1Result& R) { MultilayerTurns(R, 0, 1, 0.5L, 0.6L, 5); },
+            [](TCoil1Result& R) { ref::MultilayerTurns(R, 0, 1, 0.5L, 0.6L, 5); }},
+        {"turns 7 per layer", [](TCoil1Result& R) { MultilayerTurns(R, 4, 2.2L, 0.27L, 0.31L, 20); },
+            [](TCoil1Result& R) { ref::MultilayerTurns(R, 4, 2.2L, 0.27L, 0.31L, 20); }},
+        {"inductance fitted", [](TCoil1Result& R) { MultilayerInductance(R, 10, 3.1L, 0.93L, 0.5L, 2.5L); },
+            [](TCoil1Result& R) { ref::MultilayerInductance(R, 10, 3.1L, 0.93L, 0.5L, 2.5L); }},
+        {"inductance thin", [](TCoil1Result& R) { MultilayerInductance(R, 20, 20, 0.2L, 0.3L, 5); },
+            [](TCoil1Result& R) { ref::MultilayerInductance(R, 20, 20, 0.2L, 0.3L, 5); }},
+        {"inductance below table", [](TCoil1Result& R) { MultilayerInductance(R, 12, 7, 0.05L, 0.07L, 1); },
+            [](TCoil1Result& R) { ref::MultilayerInductance(R, 12, 7, 0.05L, 0.07L, 1); }},
+        {"by resistance, whole table", [](TCoil1Result& R) { MultilayerTurnsByResistance(2, R, 20, 20, 0, 1000); },
+            [](TCoil1Result& R) { ref::MultilayerTurnsByResistance(2, R, 20, 20, 0, 1000); }},
+        {"by resistance, type 1", [](TCoil1Result& R) { MultilayerTurnsByResistance(1, R, 10, 10, 0.05L, 10); },
+            [](TCoil1Result& R) { ref::MultilayerTurnsByResistance(1, R, 10, 10, 0.05L, 10); }},
+        {"by resistance, type 3", [](TCoil1Result& R) { MultilayerTurnsByResistance(3, R, 10, 10, 0.0292L, 10); },
+            [](TCoil1Result& R) { ref::MultilayerTurnsByResistance(3, R, 10, 10, 0.0292L, 10); }},
+        {"by resistance, type 4", [](TCoil1Result& R) { MultilayerTurnsByResistance(4, R, 15, 8, 0.2L, 30); },
+            [](TCoil1Result& R) { ref::MultilayerTurnsByResistance(4, R, 15, 8, 0.2L, 30); }},
+        {"by resistance, type 0", [](TCoil1Result& R) { MultilayerTurnsByResistance(0, R, 15, 8, 1e9, 30); },
+            [](TCoil1Result& R) { ref::MultilayerTurnsByResistance(0, R, 15, 8, 1e9, 30); }},
+        {"inductance by resistance", [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 10, 10, 0.5L, 0.6L, 3); },
+            [](TCoil1Result& R) { ref::MultilayerInductanceByResistance(R, 10, 10, 0.5L, 0.6L, 3); }},
+        {"inductance by resistance, wide", [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 20, 20, 2, 0.3L, 2); },
+            [](TCoil1Result& R) { ref::MultilayerInductanceByResistance(R, 20, 20, 2, 0.3L, 2); }},
+    };
+    // 18 decimals keep practically every bit: the sums must agree to the last one.
+    for (const uint32_t decimals : {3u, 18u}) {
+        AccuracyGuard acc(decimals);
+        for (const auto& c : cases) {
+            TCoil1Result a, b;
+            c.engine(a);
+            c.plain(b);
+            ExpectSameResult(a, b, c.what);
+        }
+    }
+}
+
+TEST(Multilayer, FaultyInputsRaiseMathErrors)
+{
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const long double inf = std::numeric_limits<long double>::infinity();
+    using Call = std::function<void(TCoil1Result&)>;
+    const struct {
+        const char* what;
+        Call call;
+    } cases[] = {
+        {"turns: length below one wire", [](TCoil1Result& R) { MultilayerTurns(R, 10, 0.5L, 0.5L, 0.55L, 10); }},
+        {"turns: zero length", [](TCoil1Result& R) { MultilayerTurns(R, 10, 0, 0.5L, 0.55L, 10); }},
+        {"turns: negative length", [](TCoil1Result& R) { MultilayerTurns(R, 10, -10, 0.5L, 0.55L, 10); }},
+        {"turns: zero spacing", [](TCoil1Result& R) { MultilayerTurns(R, 10, 10, 0.5L, 0, 10); }},
+        {"turns: negative spacing", [](TCoil1Result& R) { MultilayerTurns(R, 10, -10, 0.5L, -0.55L, 10); }},
+        {"turns: zero wire", [](TCoil1Result& R) { MultilayerTurns(R, 10, 10, 0, 0.55L, 10); }},
+        {"turns: negative wire", [](TCoil1Result& R) { MultilayerTurns(R, 10, 10, -0.5L, 0.55L, 10); }},
+        {"turns: negative former", [](TCoil1Result& R) { MultilayerTurns(R, -10, 10, 0.5L, 0.55L, 10); }},
+        {"turns: NaN inductance", [nan](TCoil1Result& R) { MultilayerTurns(R, 10, 10, 0.5L, 0.55L, nan); }},
+        {"turns: infinite inductance", [inf](TCoil1Result& R) { MultilayerTurns(R, 10, 10, 0.5L, 0.55L, inf); }},
+        {"inductance: length below one wire", [](TCoil1Result& R) { MultilayerInductance(R, 10, 0.5L, 0.5L, 0.57L, 2); }},
+        {"inductance: zero wire", [](TCoil1Result& R) { MultilayerInductance(R, 10, 10, 0, 0.57L, 2); }},
+        {"inductance: NaN wire", [nan](TCoil1Result& R) { MultilayerInductance(R, 10, 10, nan, 0.57L, 2); }},
+        {"inductance: NaN thickness", [nan](TCoil1Result& R) { MultilayerInductance(R, 10, 10, 0.5L, 0.57L, nan); }},
+        {"inductance: infinite thickness", [inf](TCoil1Result& R) { MultilayerInductance(R, 10, 10, 0.5L, 0.57L, inf); }},
+        {"by resistance: length below the thinnest wire", [](TCoil1Result& R) { MultilayerTurnsByResistance(2, R, 10, 0.05L, 1, 10); }},
+        {"by resistance: insulation type 5", [](TCoil1Result& R) { MultilayerTurnsByResistance(5, R, 10, 10, 1, 10); }},
+        {"by resistance: insulation type -1", [](TCoil1Result& R) { MultilayerTurnsByResistance(-1, R, 10, 10, 1, 10); }},
+        {"by resistance: NaN limit", [nan](TCoil1Result& R) { MultilayerTurnsByResistance(2, R, 10, 10, nan, 10); }},
+        {"by resistance: infinite inductance", [inf](TCoil1Result& R) { MultilayerTurnsByResistance(2, R, 10, 10, 1, inf); }},
+        {"inductance by resistance: length below one wire", [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 10, 0.5L, 1, 0.6L, 2); }},
+        {"inductance by resistance: zero spacing", [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 10, 10, 1, 0, 2); }},
+        {"inductance by resistance: infinite limit", [inf](TCoil1Result& R) { MultilayerInductanceByResistance(R, 10, 10, inf, 0.6L, 2); }},
+        {"inductance by resistance: NaN thickness", [nan](TCoil1Result& R) { MultilayerInductanceByResistance(R, 10, 10, 1, 0.6L, nan); }},
+    };
+    for (const auto& c : cases) {
+        TCoil1Result R;
+        EXPECT_THROW(c.call(R), EMathError) << c.what;
+    }
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+#include "freqcalc/Form1.h"
+
+#include <gtest/gtest.h>
+#include <QLocale>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The real window, shown offscreen, in a steerable locale (dot by default).
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        form = std::make_unique<Form1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void TearDown() override
+    {
+        form.reset();
+        QLocale::setDefault(saved);
+    }
+
+    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    // The presets D = 0.5 cm, n = 4, d = 0.5 mm, C = 10 pF, through their unit labels.
+    void clickPresets()
+    {
+        click(form->Label5);
+        click(form->Label6);
+        click(form->Label7);
+        click(form->Label10);
+    }
+    void enter(const QString& D, const QString& n, const QString& d, const QString& C)
+    {
+        form->T1->setText(D);
+        form->T2->setText(n);
+        form->T3->setText(d);
+        form->Text2->setText(C);
+    }
+
+    QLocale saved;
+    std::unique_ptr<Form1> form;
+};
+
+TEST_F(FormTest, WindowAndControlsAtStart)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("freqbox"));
+    EXPECT_EQ(form->size(), QSize(312, 334));
+    EXPECT_EQ(form->windowType(), Qt::Tool);
+    EXPECT_FALSE(form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form->testAttribute(Qt::WA_QuitOnClose));   // closing the window ends fq1
+
+    const struct { const char* name; const char* text; QRect geometry; } boxes[] = {
+        {"T1", " ", {40, 24, 57, 27}},       {"T2", " ", {40, 80, 57, 27}},
+        {"T3", " ", {40, 136, 57, 27}},      {"T5", "", {40, 184, 169, 41}},
+        {"Text2", " ", {168, 144, 49, 28}},  {"Text1", "  ", {40, 248, 169, 41}},
+    };
+    for (const auto& b : boxes) {
+        auto* box = form->findChild<QLineEdit*>(QString::fromLatin1(b.name));
+        ASSERT_NE(box, nullptr) << b.name;
+        EXPECT_EQ(box->text(), QString::fromUtf8(b.text)) << b.name;
+        EXPECT_EQ(box->geometry(), b.geometry) << b.name;
+    }
+    const struct { const char* name; const char* text; } labels[] = {
+        {"Label1", "D"},   {"Label2", "n"},  {"Label3", "d"},  {"Label4", "L"},
+        {"Label5", "см"},  {"Label6", "кл-в витк."},  {"Label7", "мм"},  {"Label8", "мкГн"},
+        {"Label9", "Мгц"}, {"Label10", "пФ"}, {"Label11", "f"}, {"Label12", "C"},
+    };
+    for (const auto& l : labels) {
+        auto* label = form->findChild<QLabel*>(QString::fromLatin1(l.name));
+        ASSERT_NE(label, nullptr) << l.name;
+        EXPECT_EQ(label->text(), QString::fromUtf8(l.text)) << l.name;
+    }
+    auto* button = form->findChild<QPushButton*>(QStringLiteral("baton1"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("Вычисляем"));
+    EXPECT_EQ(button->geometry(), QRect(160, 24, 105, 105));
+    for (int i = 1; i <= 18; ++i)
+        EXPECT_NE(form->findChild<QFrame*>(QStringLiteral("Line%1").arg(i)), nullptr) << i;
+}
+
+TEST_F(FormTest, UnitLabelsFillTheirPresets)
+{
+    clickPresets();
+    click(form->Label8);
+    EXPECT_EQ(form->T1->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(form->T2->text(), QStringLiteral("4"));
+    EXPECT_EQ(form->T3->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(form->Text2->text(), QStringLiteral("10"));
+    EXPECT_EQ(form->T5->text(), QStringLiteral("0.1"));
+}
+
+TEST_F(FormTest, PresetsGiveWheelerInductanceAndFrequency)
+{
+    clickPresets();
+    click(form->baton1);
+    EXPECT_EQ(form->T5->text(), QStringLiteral("0.094117647"));
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("164.05316035303"));
+}
+
+TEST_F(FormTest, ComputedExamples)
+{
+    const struct { const char *D, *n, *d, *C, *L0, *L, *f; } cases[] = {
+        {"1", "10", "0.5", "100", "", "1.052631578", "15.5125049997454"},
+        // Empty D and n: no inductance formula, the inductance box is used.
+        {"", "", "0.5", "10", "0.1", "0.1", "159.154943091895"},
+        {"", "", "", "10", "0.1", "0.1", "159.154943091895"},
+        // Zero turns: L computes to 0 and is shown, then read back.
+        {"0.5", "0", "0.5", "10", "0.1", "0", "  "},
+        // Both negative: a positive product has its frequency.
+        {"-0.5", "4", "0.5", "-10", "", "-1.6", "39.7887357729738"},
+    };
+    for (const auto& c : cases) {
+        form->Text1->setText(QStringLiteral("  "));
+        form->T5->setText(QString::fromUtf8(c.L0));
+        enter(QString::fromUtf8(c.D), QString::fromUtf8(c.n), QString::fromUtf8(c.d), QString::fromUtf8(c.C));
+        click(form->baton1);
+        EXPECT_EQ(form->T5->text(), QString::fromUtf8(c.L)) << c.D << ' ' << c.n;
+        EXPECT_EQ(form->Text1->text(), QString::fromUtf8(c.f)) << c.D << ' ' << c.n;
+    }
+}
+
+TEST_F(FormTest, EmptyBoxesLeaveTheResultsAlone)
+{
+    click(form->baton1);   // every box as at start
+    EXPECT_EQ(form->T5->text(), QString());
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("  "));
+
+    // A zero capacitance keeps the earlier frequency.
+    clickPresets();
+    click(form->baton1);
+    form->Text2->setText(QString());
+    click(form->baton1);
+    EXPECT_EQ(form->T5->text(), QStringLiteral("0.094117647"));
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("164.05316035303"));
+}
+
+TEST_F(FormTest, CommaLocaleReadsItsOwnResultBack)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    clickPresets();
+    click(form->baton1);
+    EXPECT_EQ(form->T5->text(), QStringLiteral("0,094117647"));
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("164,05316035303"));
+
+    // Without D and n the inductance comes from the comma text in T5.
+    form->T1->clear();
+    form->T2->clear();
+    form->Text2->setText(QStringLiteral("40"));
+    form->Text1->setText(QStringLiteral("  "));
+    click(form->baton1);
+    EXPECT_EQ(form->T5->text(), QStringLiteral("0,094117647"));
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("82,0265801765148"));
+}
+
+TEST_F(FormTest, NegativeProductOrOverflowEmptiesTheFrequency)
+{
+    const struct { const char *D, *n, *d, *C, *L0, *L; } cases[] = {
+        {"0.5", "4", "0.5", "-10", "", "0.094117647"},  // negative capacitance
+        {"-0.5", "4", "0.5", "10", "", "-1.6"},         // q < 0 gives a negative inductance
+        {"", "", "", "10", "-0.1", "-0.1"},             // negative inductance typed in
+        {"1e200", "1e200", "1", "10", "5", ""},         // inductance beyond a double
+        {"", "", "", "1e400", "0.1", "0.1"},            // capacitance beyond a double
+    };
+    for (const auto& c : cases) {
+        form->Text1->setText(QStringLiteral("164.05316035303"));   // a stale result
+        form->T5->setText(QString::fromUtf8(c.L0));
+        enter(QString::fromUtf8(c.D), QString::fromUtf8(c.n), QString::fromUtf8(c.d), QString::fromUtf8(c.C));
+        click(form->baton1);
+        EXPECT_EQ(form->T5->text(), QString::fromUtf8(c.L)) << c.D << ' ' << c.C;
+        EXPECT_EQ(form->Text1->text(), QString()) << c.D << ' ' << c.C;
+        EXPECT_TRUE(form->isVisible());
+    }
+    // The window goes on computing afterwards.
+    enter(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("0.5"), QStringLiteral("100"));
+    click(form->baton1);
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("15.5125049997454"));
+}
+
+TEST(Fq1Program, StartsAndKeepsRunning)
+{
+    const QString dir = qEnvironmentVariable("SPIREX_BIN_DIR");
+    const QString program = dir.isEmpty() ? QStringLiteral(FQ1_PROGRAM) : dir + QStringLiteral("/fq1");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(program, {});
+    ASSERT_TRUE(p.waitForStarted(10000)) << qPrintable(p.errorString());
+    EXPECT_FALSE(p.waitForFinished(1000)) << "fq1 ended at start: " << p.exitCode();
+    p.kill();
+    p.waitForFinished(10000);
+}
+
+} // namespace

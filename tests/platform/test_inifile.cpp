@@ -1,0 +1,364 @@
+#include "platform/TIniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <csignal>
+#include <sys/resource.h>
+#include <thread>
+
+static void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path;
+    QLocale savedLocale;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("Spirex.ini"));
+        useLocale("en_US");
+    }
+    void TearDown() override { QLocale::setDefault(savedLocale); }
+
+    static void useLocale(const char* name) { QLocale::setDefault(QLocale(QString::fromLatin1(name))); }
+
+    void writeFile(const QByteArray& text, const QString& file = {})
+    {
+        QFile f(file.isEmpty() ? path : file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QByteArray readFile(const QString& file = {}) const
+    {
+        QFile f(file.isEmpty() ? path : file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(IniFileTest, MissingFileReadsDefaultsAndIsNotCreatedByReadsOrErases)
+{
+    TIniFile ini(path);
+    EXPECT_EQ(ini.FileName(), path);
+    EXPECT_EQ(ini.ReadString("Skin", "Default", "Default"), "Default");
+    EXPECT_EQ(ini.ReadInteger("layout", "x", 10), 10);
+    EXPECT_TRUE(ini.ReadBool("SaveData", "Print_Image", true));
+    EXPECT_EQ(ini.ReadFloat("Data", "D0", 2.5L), 2.5L);
+    EXPECT_EQ(ini.ReadDate("FirstStart", "LastUpdated", QDate(2001, 2, 3)), QDate(2001, 2, 3));
+    EXPECT_FALSE(ini.SectionExists("layout"));
+    EXPECT_FALSE(ini.ValueExists("layout", "x"));
+    EXPECT_TRUE(ini.ReadSections().isEmpty());
+    EXPECT_TRUE(ini.ReadSection("layout").isEmpty());
+    ini.EraseSection("Data");
+    ini.DeleteKey("Data", "D0");
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(IniFileTest, EachTypeRoundTripsUnderSeveralLocales)
+{
+    for (const char* locale : {"en_US", "de_DE", "ru_RU", "ja_JP"}) {
+        SCOPED_TRACE(locale);
+        useLocale(locale);
+        QFile::remove(path);
+        TIniFile ini(path);
+        const QString text = QString::fromUtf8("µH Привет = [x] ;not a comment");
+        ini.WriteString("Measurement", "Default_inductance", text);
+        ini.WriteInteger("layout", "x", -5);
+        ini.WriteInteger("layout", "min", INT_MIN);
+        ini.WriteInteger("layout", "max", INT_MAX);
+        ini.WriteBool("layout", "wState", true);
+        ini.WriteBool("SaveData", "Check", false);
+        ini.WriteFloat("Data", "Dw1", 0.5L);
+        ini.WriteFloat("Data", "third", 1.0L / 3.0L);
+        ini.WriteFloat("Data", "tiny", -1.5e-7L);
+        ini.WriteFloat("Data", "huge", 1.5e20L);
+        ini.WriteDate("FirstStart", "FirstStart", QDate(2024, 3, 7));
+
+        EXPECT_EQ(ini.ReadString("Measurement", "Default_inductance", ""), text);
+        EXPECT_EQ(ini.ReadInteger("layout", "x", 0), -5);
+        EXPECT_EQ(ini.ReadInteger("layout", "min", 0), INT_MIN);
+        EXPECT_EQ(ini.ReadInteger("layout", "max", 0), INT_MAX);
+        EXPECT_TRUE(ini.ReadBool("layout", "wState", false));
+        EXPECT_FALSE(ini.ReadBool("SaveData", "Check", true));
+        EXPECT_EQ(ini.ReadFloat("Data", "Dw1", 0), 0.5L);
+        // Stored through 15 significant digits, read back at full precision.
+        EXPECT_EQ(ini.ReadFloat("Data", "third", 0), 0.333333333333333L);
+        EXPECT_EQ(ini.ReadFloat("Data", "tiny", 0), -1.5e-7L);
+        EXPECT_EQ(ini.ReadFloat("Data", "huge", 0), 1.5e20L);
+        EXPECT_EQ(ini.ReadDate("FirstStart", "FirstStart", QDate()), QDate(2024, 3, 7));
+    }
+}
+
+TEST_F(IniFileTest, NumbersAreWrittenWithFifteenDigitsInTheLocaleForm)
+{
+    const struct { long double value; const char* point; } cases[] = {
+        {0.0L, "0"},
+        {-0.0L, "0"},
+        {0.5L, "0.5"},
+        {-1.25L, "-1.25"},
+        {100.0L, "100"},
+        {0.1L, "0.1"},
+        {1.0L / 3.0L, "0.333333333333333"},
+        {2.0L / 3.0L, "0.666666666666667"},
+        {12345.678L, "12345.678"},
+        {0.00001L, "0.00001"},
+        {0.0000123L, "0.0000123"},
+        {0.00000123L, "1.23E-6"},
+        {0.0000099999999999999999L, "0.00001"}, // rounds up into fixed-point range
+        {1e-6L, "1E-6"},
+        {-2.5e-300L, "-2.5E-300"},
+        {999999999999999.0L, "999999999999999"},
+        {999999999999999.9L, "1E15"}, // rounds up to 16 integer digits
+        {1e15L, "1E15"},
+        {1.5e20L, "1.5E20"},
+        {123456789012345678.0L, "1.23456789012346E17"},
+    };
+    for (const auto& c : cases) {
+        useLocale("en_US");
+        EXPECT_EQ(TIniFile::FloatToText(c.value), QString::fromLatin1(c.point)) << c.point;
+        useLocale("de_DE");
+        EXPECT_EQ(TIniFile::FloatToText(c.value), QString::fromLatin1(c.point).replace('.', ',')) << c.point;
+    }
+    useLocale("de_DE");
+    TIniFile(path).WriteFloat("Data", "Dw1", 0.35L);
+    EXPECT_EQ(readFile(), QByteArray("[Data]\nDw1=0,35\n"));
+}
+
+TEST_F(IniFileTest, TextsThatDoNotConvertReadAsTheDefault)
+{
+    writeFile("[Data]\n"
+              "comma=0,5\n"
+              "point=0.5\n"
+              "exp=1E-6\n"
+              "plus=+2.5e+3\n"
+              "word=abc\n"
+              "empty=\n"
+              "overflow=1e5000\n"
+              "grouped=1,000.5\n"
+              "hex=0x1F\n"
+              "negative=-12\n"
+              "signedhex=-0X10\n"
+              "big=99999999999\n"
+              "half=12.5\n"
+              "bare=0x\n"
+              "[layout]\n"
+              "wState=2\n"
+              "zero=0\n"
+              "yes=yes\n");
+    TIniFile ini(path);
+    const long double def = 7.0L;
+    const struct { const char* locale; const char* key; long double expected; } floats[] = {
+        {"en_US", "comma", def},
+        {"en_US", "point", 0.5L},
+        {"de_DE", "comma", 0.5L},
+        {"de_DE", "point", def},
+        {"en_US", "exp", 1e-6L},
+        {"en_US", "plus", 2500.0L},
+        {"en_US", "word", def},
+        {"en_US", "empty", def},
+        {"en_US", "overflow", def},
+        {"en_US", "grouped", def},
+        {"en_US", "hex", def},
+        {"en_US", "missing", def},
+    };
+    for (const auto& c : floats) {
+        useLocale(c.locale);
+        EXPECT_EQ(ini.ReadFloat("Data", c.key, def), c.expected) << c.locale << " " << c.key;
+    }
+    useLocale("en_US");
+    const struct { const char* key; int expected; } ints[] = {
+        {"hex", 31}, {"negative", -12}, {"signedhex", -16}, {"big", 3},
+        {"half", 3}, {"bare", 3}, {"word", 3}, {"empty", 3},
+    };
+    for (const auto& c : ints)
+        EXPECT_EQ(ini.ReadInteger("Data", c.key, 3), c.expected) << c.key;
+    EXPECT_TRUE(ini.ReadBool("layout", "wState", false));
+    EXPECT_FALSE(ini.ReadBool("layout", "zero", true));
+    EXPECT_TRUE(ini.ReadBool("layout", "yes", true));
+    EXPECT_FALSE(ini.ReadBool("layout", "yes", false));
+}
+
+TEST_F(IniFileTest, DatesUseTheShortFormatWithAFourDigitYear)
+{
+    const QDate date(2024, 3, 7);
+    const QDate def(1999, 1, 1);
+    TIniFile ini(path);
+
+    useLocale("en_US");
+    ini.WriteDate("FirstStart", "FirstStart", date);
+    EXPECT_TRUE(readFile().contains("FirstStart=3/7/2024\n")) << readFile().constData();
+    useLocale("de_DE");
+    EXPECT_EQ(ini.ReadDate("FirstStart", "FirstStart", def), def); // another locale's date
+    ini.WriteDate("FirstStart", "FirstStart", date);
+    EXPECT_TRUE(readFile().contains("FirstStart=07.03.2024\n")) << readFile().constData();
+    EXPECT_EQ(ini.ReadDate("FirstStart", "FirstStart", def), date);
+
+    ini.WriteString("FirstStart", "LastUpdated", "31.02.2024");
+    EXPECT_EQ(ini.ReadDate("FirstStart", "LastUpdated", def), def);
+    ini.WriteDate("FirstStart", "LastUpdated", QDate());
+    EXPECT_EQ(ini.ReadDate("FirstStart", "LastUpdated", def), def);
+}
+
+TEST_F(IniFileTest, SectionAndKeyNamesIgnoreLetterCase)
+{
+    TIniFile ini(path);
+    ini.WriteFloat("Data", "Dw1", 0.5L);
+    ini.WriteFloat("DATA", "DW1", 0.25L);
+    ini.WriteInteger("data", "W/S", 6);
+    EXPECT_EQ(readFile(), QByteArray("[Data]\nDw1=0.25\nW/S=6\n"));
+    EXPECT_EQ(ini.ReadFloat("dAtA", "dw1", 0), 0.25L);
+    EXPECT_TRUE(ini.SectionExists("DATA"));
+    EXPECT_TRUE(ini.ValueExists("data", "w/s"));
+    ini.DeleteKey("DATA", "dw1");
+    EXPECT_FALSE(ini.ValueExists("Data", "Dw1"));
+    ini.EraseSection("dATA");
+    EXPECT_FALSE(ini.SectionExists("Data"));
+}
+
+TEST_F(IniFileTest, WritesKeepTheOtherSectionsKeysAndOrder)
+{
+    writeFile("\xEF\xBB\xBF[Skin]\nDefault=Blue\n\n[layout]\nx=1\n; hand-written note\ny=2\n"
+              "[Empty]\n[Measurement]\nDefault_length=mm\n");
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString("Skin", "Default", ""), "Blue"); // the UTF-8 signature is skipped
+    ini.WriteInteger("layout", "y", 20);
+    ini.WriteInteger("layout", "width", 500);
+    ini.WriteString("Language", "Default", "Russian");
+    EXPECT_EQ(ini.ReadSections(), QStringList({"Skin", "layout", "Empty", "Measurement", "Language"}));
+    EXPECT_EQ(ini.ReadSection("layout"), QStringList({"x", "y", "width"}));
+    EXPECT_EQ(ini.ReadString("Measurement", "Default_length", ""), "mm");
+    EXPECT_EQ(ini.ReadInteger("layout", "y", 0), 20);
+    EXPECT_TRUE(readFile().contains("; hand-written note\ny=20\n"));
+    // A section without keys counts as missing; it is still listed.
+    EXPECT_FALSE(ini.SectionExists("Empty"));
+
+    ini.EraseSection("layout");
+    EXPECT_EQ(ini.ReadSections(), QStringList({"Skin", "Empty", "Measurement", "Language"}));
+    EXPECT_EQ(ini.ReadString("Skin", "Default", ""), "Blue");
+}
+
+TEST_F(IniFileTest, EveryCallSeesTheFileAsItIsOnDisk)
+{
+    TIniFile first(path);
+    TIniFile second(path);
+    first.WriteInteger("SaveData", "Font", 8);
+    EXPECT_EQ(second.ReadInteger("SaveData", "Font", 0), 8);
+    second.WriteInteger("SaveData", "FontEdit", 9);
+    EXPECT_EQ(first.ReadInteger("SaveData", "FontEdit", 0), 9);
+
+    writeFile("[SaveData]\nFont=12\n"); // another process replaces the file
+    EXPECT_EQ(first.ReadInteger("SaveData", "Font", 0), 12);
+    EXPECT_FALSE(first.ValueExists("SaveData", "FontEdit"));
+    QFile::remove(path);
+    EXPECT_EQ(first.ReadInteger("SaveData", "Font", 5), 5);
+}
+
+TEST_F(IniFileTest, TheFileNameIgnoresLetterCaseWhenTheExactNameIsMissing)
+{
+    writeFile("[Skin]\nDefault=Green\n");
+    TIniFile plugin(dir.filePath("spirex.ini"));
+    EXPECT_EQ(plugin.ReadString("skin", "default", ""), "Green");
+    plugin.WriteInteger("ring", "x", 3);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"Spirex.ini"}));
+    EXPECT_EQ(TIniFile(path).ReadInteger("ring", "x", 0), 3);
+}
+
+TEST_F(IniFileTest, ValuesCannotBreakTheFileStructure)
+{
+    TIniFile ini(path);
+    ini.WriteString("SaveData", "FontName", "Tahoma\n[Evil]\r\nx=1");
+    ini.WriteFloat("Data", "inf", static_cast<long double>(HUGE_VALL));
+    ini.WriteFloat("Data", "nan", std::nanl(""));
+    ini.WriteFloat("Data", "beyondDouble", LDBL_MAX);
+    EXPECT_FALSE(ini.SectionExists("Evil"));
+    EXPECT_EQ(ini.ReadString("SaveData", "FontName", ""), "Tahoma [Evil] x=1");
+    for (const char* key : {"inf", "nan", "beyondDouble"})
+        EXPECT_EQ(ini.ReadFloat("Data", key, 4.0L), 4.0L) << key;
+    EXPECT_TRUE(readFile().contains("[Data]\ninf=\nnan=\nbeyondDouble=\n")) << readFile().constData();
+}
+
+// Tests run as root, so permissions refuse nothing: each case makes the refusal real.
+TEST_F(IniFileTest, ARefusedWriteThrowsAndLosesNothing)
+{
+    const QByteArray old = "[Data]\nDw1=0.5\n" + QByteArray(3000, ';') + "\n[layout]\nx=1\n";
+
+    // The path is a folder.
+    const QString folder = dir.filePath("folder.ini");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // The parent "folder" is a file.
+    const QString blocker = dir.filePath("blocker");
+    writeFile("x", blocker);
+    const QString underFile = blocker + "/Spirex.ini";
+
+    for (const QString& target : {folder, underFile}) {
+        TIniFile ini(target);
+        EXPECT_EQ(ini.ReadInteger("layout", "x", 4), 4);
+        try {
+            ini.WriteInteger("layout", "x", 2);
+            ADD_FAILURE() << "no exception for " << target.toStdString();
+        } catch (const EIniFileException& e) {
+            EXPECT_EQ(e.Message(), "Unable to write to " + target);
+            EXPECT_EQ(std::string(e.what()), ("Unable to write to " + target).toStdString());
+        }
+    }
+
+    // The disk refuses part-way (file size limit): the old file stays whole.
+    writeFile(old);
+    TIniFile ini(path);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool thrown = false;
+    QString message;
+    try {
+        ini.WriteInteger("layout", "x", 2);
+    } catch (const EIniFileException& e) {
+        thrown = true;
+        message = e.Message();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_TRUE(thrown);
+    EXPECT_EQ(message, "Unable to write to " + path);
+    EXPECT_EQ(readFile(), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), QStringList({"Spirex.ini", "blocker"}));
+}
+
+TEST_F(IniFileTest, ThreadsSharingOneObjectLoseNoWrite)
+{
+    TIniFile ini(path);
+    const int perThread = 25;
+    auto writer = [&](const QString& prefix) {
+        for (int i = 0; i < perThread; ++i) {
+            ini.WriteInteger("SaveData", prefix + QString::number(i), i);
+            ini.ReadInteger("SaveData", prefix + "0", -1);
+        }
+    };
+    std::thread a(writer, QStringLiteral("a"));
+    std::thread b(writer, QStringLiteral("b"));
+    a.join();
+    b.join();
+    EXPECT_EQ(ini.ReadSection("SaveData").size(), 2 * perThread);
+    for (int i = 0; i < perThread; ++i) {
+        EXPECT_EQ(ini.ReadInteger("SaveData", "a" + QString::number(i), -1), i);
+        EXPECT_EQ(ini.ReadInteger("SaveData", "b" + QString::number(i), -1), i);
+    }
+}
+
+} // namespace

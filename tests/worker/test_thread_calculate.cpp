@@ -1,0 +1,237 @@
+#include "engine/EMathError.h"
+#include "engine/Mathematics.h"
+#include "engine/_calculate.h"
+#include "engine/_thread_calculate.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records what the report does to the window.
+struct FakeHost : TCalculationHost {
+    QStringList lines;
+    QStringList errors;
+    int givenBack = 0;
+    bool haveRecord = false;
+    TIData record{};
+    bool addResult = false;
+    bool materialSelected = true;
+    QStringList insulationItems{"Manual", "ПЭВ-1", "ПЭВ-2", "ПЭЛ", "ПЭТВ"};
+    QString insulationText = "ПЭЛ";
+
+    QString Translate(const QString& english) const override { return english; }
+    void LogAddLine(const QString& line) override { lines << line; }
+    void LogScrollToEnd() override {}
+    QString CoilRow1UnitCaption() const override { return "mm"; }
+    QString CoilRow2UnitCaption() const override { return "mm"; }
+    QStringList InsulationItems() const override { return insulationItems; }
+    QString InsulationText() const override { return insulationText; }
+    QString MaterialCaption() const override { return "Wire material"; }
+    bool MaterialSelected(QString& item) const override
+    {
+        item = "Copper";
+        return materialSelected;
+    }
+    bool AddResultDown() const override { return addResult; }
+    void GiveWindowBack(bool) override { ++givenBack; }
+    void ShowErrorBox(const QString& text) override { errors << text; }
+    void SetRecord(const TIData& d) override
+    {
+        record = d;
+        haveRecord = true;
+    }
+};
+
+class Worker : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = InitMeasure;
+        InitMeasure.dwAccuracy = 3;
+        InitMeasure.dwCapacityMultiplier = 1;
+        InitMeasure.dwInductanceMultiplier = 1;
+        InitMeasure.dwFrequencyMultiplier = 1;
+        InitMeasure.dwLengthMultiplier = 1;
+        InitMeasure.ssCapacityMeasureUnit = "pF";
+        InitMeasure.ssInductanceMeasureUnit = "µH";
+        InitMeasure.ssFrequencyMeasureUnit = "kHz";
+        InitMeasure.ssLengthMeasureUnit = "mm";
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void TearDown() override { InitMeasure = saved_; }
+
+    // Runs one calculation to the end of its report, as the window would.
+    void Run(const TIData& d, int form, int variant, int tab, material mt = Cu, int wireType = 0)
+    {
+        QPointer<TThreadCalculate> t = new TThreadCalculate(false, d, InitMeasure, form, mt, wireType, variant, tab, &host);
+        QElapsedTimer clock;
+        clock.start();
+        while ((!host.haveRecord || t) && clock.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(host.haveRecord);
+        ASSERT_TRUE(t.isNull()) << "the worker releases itself";
+    }
+
+    FakeHost host;
+    TMeasure saved_;
+};
+
+TEST(GeneralFormat, Shapes)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const struct { long double v; const char* text; } cases[] = {
+        {0, "0"}, {0.5L, "0.5"}, {-3, "-3"}, {100, "100"}, {0.0001L, "0.0001"}, {0.00012L, "0.00012"},
+        {0.00009L, "9E-5"}, {0.0000012L, "1.2E-6"}, {1.5e20L, "1.5E20"}, {1e15L, "1E15"},
+        {999999999999999.0L, "999999999999999"}, {123456789.125L, "123456789.125"},
+        {1.0L / 3.0L, "0.333333333333333"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GeneralFormat(c.v), QString::fromUtf8(c.text)) << double(c.v);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(GeneralFormat(0.5L), QStringLiteral("0,5"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+TEST(GeneralFormat, DisplayNumberRoundsToAccuracy)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const uint32_t saved = InitMeasure.dwAccuracy;
+    const struct { long double v, m; uint32_t acc; const char* text; } cases[] = {
+        {0.5L, 1, 3, "0.5"}, {0.0000012L, 1, 7, "1.2E-6"}, {0.0000012L, 1, 3, "0"},
+        {0.00012L, 1, 5, "0.00012"}, {12.4L, 1000, 3, "0.012"}, {13.1L, 1000, 3, "0.013"},
+    };
+    for (const auto& c : cases) {
+        InitMeasure.dwAccuracy = c.acc;
+        EXPECT_EQ(DisplayNumber(c.v, c.m), QString::fromUtf8(c.text)) << double(c.v);
+    }
+    InitMeasure.dwAccuracy = 21;
+    EXPECT_THROW(DisplayNumber(1, 1), EReportError);
+    InitMeasure.dwAccuracy = saved;
+}
+
+TEST_F(Worker, NoRoutineForFormSevenOnInductanceTab)
+{
+    TIData d{};
+    d.Induct = 42;
+    Run(d, 7, 0, 1);
+    EXPECT_TRUE(host.lines.isEmpty());
+    EXPECT_TRUE(host.errors.isEmpty());
+    EXPECT_EQ(static_cast<long double>(host.record.Induct), 42.0L);
+    EXPECT_GE(host.givenBack, 1);
+}
+
+TEST_F(Worker, FormOutsideRangeStillGivesWindowBack)
+{
+    TIData d{};
+    Run(d, 11, 0, 0);
+    EXPECT_TRUE(host.lines.isEmpty());
+    EXPECT_TRUE(host.errors.isEmpty());
+    EXPECT_GE(host.givenBack, 1);
+}
+
+TEST_F(Worker, FaultInsideRoutineBecomesErrorBox)
+{
+    // A printed spiral whose inner diameter is not below the outer cannot be computed.
+    TIData d{};
+    d.D9_1 = 10;
+    d.D9_2 = 20;
+    d.pcb_ratio = 0.5L;
+    d.Induct = 1;
+    Run(d, 9, 0, 0);
+    EXPECT_EQ(host.errors, QStringList{"Wrong data was entered"});
+    EXPECT_GE(host.givenBack, 2);
+}
+
+TEST_F(Worker, UnwindableLoopGivesFailureLineWithoutArrow)
+{
+    TIData d{};
+    d.D0 = 1;
+    d.Induct = 1e9L; // no loop up to the search limit reaches this
+    d.Frequency = 1000;
+    Run(d, 0, 0, 0);
+    ASSERT_EQ(host.lines.size(), 1);
+    EXPECT_EQ(host.lines[0], QStringLiteral("Coil can not be realized!"));
+}
+
+TEST_F(Worker, CloseWoundCoilReportStoresResultsIntoRecord)
+{
+    TIData d{};
+    d.Induct = 10;
+    d.Frequency = 1000;
+    d.D1 = 10;
+    d.Dw1 = 0.5L;
+    d.k1 = 0.55L;
+    host.addResult = true;
+    Run(d, 1, 0, 0);
+    ASSERT_TRUE(host.errors.isEmpty()) << host.lines.join("|").toStdString();
+    TCoil1Result r;
+    SingleLayerTurns(r, 10, 0.5L, 0.55L, 0.55L, 10);
+    EXPECT_EQ(static_cast<long double>(host.record.w), r.w);
+    EXPECT_EQ(static_cast<long double>(host.record.L1), r.sec);
+    EXPECT_EQ(static_cast<long double>(host.record.Capacity), ResonanceCapacity(10, 1000));
+    ASSERT_GE(host.lines.size(), 5);
+    EXPECT_EQ(host.lines[0], "=>" + LoadLanguageString(2006) + " " + DisplayNumber(r.sec, 1) + " mm");
+    EXPECT_EQ(host.lines[3], QStringLiteral("\r"));
+    EXPECT_TRUE(host.lines[4].startsWith("=>Self-capacitance: Cs = "));
+    EXPECT_TRUE(host.lines.join("\n").contains("------------ Additional results for parallel LC circuit -------------"));
+    EXPECT_TRUE(host.lines.join("\n").contains("(Wire material: Copper)"));
+}
+
+TEST_F(Worker, MultilayerInductanceRangeInMillihenry)
+{
+    InitMeasure.dwInductanceMultiplier = 1000;
+    InitMeasure.ssInductanceMeasureUnit = "mH";
+    TIData d{};
+    d.Dm = 10;
+    d.Dm_l = 10;
+    d.Dm_w = 0.2L;
+    d.k = 0.25L;
+    d.Dm_c = 2;
+    Run(d, 4, 0, 1);
+    ASSERT_TRUE(host.errors.isEmpty());
+    TCoil1Result r;
+    MultilayerInductance(r, 10, 10, 0.2L, 0.25L, 2);
+    ASSERT_EQ(host.lines.size(), 2);
+    EXPECT_EQ(host.lines[0], "=>" + LoadLanguageString(2037) + " " + DisplayNumber(r.sec, 1000) + "..."
+                                 + DisplayNumber(r.w, 1000) + " mH");
+    EXPECT_EQ(host.lines[1], "=>" + LoadLanguageString(2069) + " " + DisplayNumber(r.thd, 1) + "..." + DisplayNumber(r.fourth, 1));
+    EXPECT_NEAR(static_cast<long double>(host.record.Induct), std::sqrt(r.w * r.sec), 1e-12L);
+}
+
+TEST_F(Worker, MissingMaterialSelectionFailsAfterEarlierLines)
+{
+    TIData d{};
+    d.Induct = 10;
+    d.Frequency = 1000;
+    d.D1 = 10;
+    d.Dw1 = 0.5L;
+    d.k1 = 0.55L;
+    d.h1 = 1;
+    d.w = 10;
+    host.materialSelected = false;
+    Run(d, 2, 0, 1);
+    EXPECT_EQ(host.errors.size(), 1);
+    EXPECT_FALSE(host.lines.isEmpty());
+    EXPECT_GE(host.givenBack, 2);
+}
+
+TEST_F(Worker, SecondCalculationStartsFromZeroResults)
+{
+    TIData d{};
+    d.Induct = 10;
+    d.Frequency = 1000;
+    d.D1 = 10;
+    d.Dw1 = 0.5L;
+    d.k1 = 0.55L;
+    Run(d, 1, 0, 0);
+    host = FakeHost{};
+    // Variant 2 runs no routine: the report works on zero results and its arithmetic fails.
+    Run(d, 1, 2, 0);
+    EXPECT_EQ(host.errors, QStringList{"Wrong data was entered"});
+}
+
+} // namespace
