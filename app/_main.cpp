@@ -1,0 +1,1074 @@
+#include "app/_main.h"
+
+#include "app/_Options.h"
+#include "platform/ResourceModule.h"
+#include "platform/TIniFile.h"
+#include "platform/TRadioGroup.h"
+#include "platform/TRichEdit.h"
+#include "platform/TXPBar.h"
+#include "shared/GettingFileVersion.h"
+#include "shared/NumEditX.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <cmath>
+#include <stdexcept>
+
+QString ApplicationTitle;
+T_Spirex* _Spirex = nullptr;
+
+void ApplicationShowException(const QString& message)
+{
+    QString text = message;
+    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
+        text += QLatin1Char('.');
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle, text, QMessageBox::Ok,
+        QApplication::activeWindow());
+    box.exec();
+}
+
+namespace {
+
+const char* const CoilFormCaptions[11] = {
+    "One turn loop coil",
+    "One-layer coil a turn to a turn",
+    "One-layer coil with step",
+    "One-layer with step not the cyrcular",
+    "Multilayer coil",
+    "Toroidal-shaped one-layer coil",
+    "Coil on a ferrite ring",
+    "Coil in the pot core",
+    "Flat coil on PCB with square turns",
+    "Flat coil on PCB with spiral turns",
+    "Single straight conductor  on PCB",
+};
+
+// One quantity of the units of measure: its list in the resource module, its setting, the
+// default unit's position in the list, and the multiplier of each position.
+struct UnitQuantity {
+    int listId;
+    const char* key;
+    const char* defaultUnit;
+    int defaultPos;
+    std::vector<long double> multipliers;
+    QString TMeasure::*name;
+    long double TMeasure::*multiplier;
+};
+
+const UnitQuantity Inductance{2095, "Default_inductance", "\u00B5H", 1, {0.001L, 1.0L, 1000.0L, 1e6L},
+    &TMeasure::ssInductanceMeasureUnit, &TMeasure::dwInductanceMultiplier};
+const UnitQuantity Capacity{2094, "Default_capacity", "pF", 0, {1.0L, 1e3L, 1e6L, 1e9L, 1e12L},
+    &TMeasure::ssCapacityMeasureUnit, &TMeasure::dwCapacityMultiplier};
+const UnitQuantity Frequency{2096, "Default_frequency", "MHz", 2, {0.001L, 1.0L, 1000.0L, 1e6L},
+    &TMeasure::ssFrequencyMeasureUnit, &TMeasure::dwFrequencyMultiplier};
+const UnitQuantity Length{2105, "Default_length", "mm", 0, {1.0L, 10.0L, 25.4L},
+    &TMeasure::ssLengthMeasureUnit, &TMeasure::dwLengthMultiplier};
+
+// The quantities of the three LC pairs (upper, lower, result) for each arrangement of the LC tab.
+const UnitQuantity* const LcArrangement[3][3] = {
+    {&Inductance, &Capacity, &Frequency},
+    {&Capacity, &Frequency, &Inductance},
+    {&Inductance, &Frequency, &Capacity},
+};
+
+constexpr int DefaultAccuracy = 3;
+constexpr int MaxAccuracy = 8; // the options window offers 0 to 8 decimals
+
+// Unit names compare ignoring the case of A to Z only.
+bool SameUnitText(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= u'a' && x <= u'z')
+            x -= 32;
+        if (y >= u'a' && y <= u'z')
+            y -= 32;
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+QStringList UnitList(int id) { return LoadLanguageString(id).left(2050).split(QLatin1Char(';'), Qt::SkipEmptyParts); }
+
+// Left column and tab panel widths, as designed.
+constexpr int LeftColumnWidth = 258;
+constexpr int TabPanelWidth = 420;
+constexpr int PictureSize = 256;
+constexpr int NamePanelHeight = 128;
+constexpr int ScrollBarWidth = 18;
+constexpr int ScrolledBarNarrowing = 17;
+constexpr int FittedBarTop = 5;
+constexpr double ScrollStepPixels = 2.4;
+
+QFrame* NewPanel(QWidget* parent, const char* name, QFrame::Shape shape = QFrame::NoFrame)
+{
+    auto* p = new QFrame(parent);
+    p->setObjectName(QLatin1String(name));
+    p->setFrameShape(shape);
+    return p;
+}
+
+QToolButton* NewUnitButton(QWidget* parent, const char* name, const QString& caption, bool flat)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(caption);
+    b->setAutoRaise(flat);
+    b->setPopupMode(QToolButton::InstantPopup);
+    b->setArrowType(Qt::NoArrow);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+
+QComboBox* NewUnitCombo(QWidget* parent, const char* name, const QRect& over)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setGeometry(over);
+    c->hide();
+    return c;
+}
+
+TNumEditX* NewNumEdit(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* e = new TNumEditX(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setGeometry(geometry);
+    return e;
+}
+
+// Small glyphs for the log toolbar, drawn rather than shipped.
+enum class Glyph { CopySelected, CopyAll, Save, Clear, Print, Help, Image, AddResult };
+
+QIcon GlyphIcon(Glyph g, const QColor& ink)
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ink, 1.4));
+    p.setBrush(Qt::NoBrush);
+    switch (g) {
+    case Glyph::CopySelected:
+    case Glyph::CopyAll:
+        p.drawRect(QRectF(3.5, 2.5, 9, 11));
+        p.setBrush(QColor(255, 255, 255));
+        p.drawRect(QRectF(7.5, 6.5, 9, 11));
+        if (g == Glyph::CopyAll)
+            for (int y = 9; y <= 15; y += 3)
+                p.drawLine(QPointF(9.5, y), QPointF(14.5, y));
+        else
+            p.drawLine(QPointF(9.5, 12), QPointF(14.5, 12));
+        break;
+    case Glyph::Save:
+        p.drawRect(QRectF(3.5, 3.5, 13, 13));
+        p.drawRect(QRectF(6.5, 3.5, 7, 5));
+        p.drawRect(QRectF(6.5, 11.5, 7, 5));
+        break;
+    case Glyph::Clear:
+        p.setPen(QPen(QColor(190, 30, 30), 2));
+        p.drawLine(QPointF(5, 5), QPointF(15, 15));
+        p.drawLine(QPointF(15, 5), QPointF(5, 15));
+        break;
+    case Glyph::Print:
+        p.drawRect(QRectF(6.5, 2.5, 7, 5));
+        p.drawRect(QRectF(2.5, 7.5, 15, 7));
+        p.drawRect(QRectF(6.5, 12.5, 7, 5));
+        break;
+    case Glyph::Help: {
+        p.drawEllipse(QRectF(2.5, 2.5, 15, 15));
+        QFont f;
+        f.setPixelSize(11);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRectF(2.5, 2.5, 15, 15), Qt::AlignCenter, QStringLiteral("?"));
+        break;
+    }
+    case Glyph::Image: {
+        p.drawRect(QRectF(2.5, 4.5, 15, 11));
+        QPainterPath hills;
+        hills.moveTo(3, 15);
+        hills.lineTo(8, 9);
+        hills.lineTo(11, 12);
+        hills.lineTo(13, 10);
+        hills.lineTo(17, 15);
+        p.drawPath(hills);
+        p.drawEllipse(QRectF(12, 6, 2.5, 2.5));
+        break;
+    }
+    case Glyph::AddResult:
+        p.drawRect(QRectF(3.5, 2.5, 11, 15));
+        p.setPen(QPen(QColor(30, 130, 30), 2));
+        p.drawLine(QPointF(13, 9), QPointF(13, 17));
+        p.drawLine(QPointF(9, 13), QPointF(17, 13));
+        break;
+    }
+    return QIcon(pm);
+}
+
+} // namespace
+
+T_Spirex::T_Spirex(QWidget* parent)
+    : QMainWindow(parent)
+{
+    _Spirex = this;
+    setObjectName(QStringLiteral("_Spirex"));
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(13);
+    setFont(f);
+    setMinimumSize(995, 560);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+
+    CreateMenu();
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(client);
+    client->installEventFilter(this);
+    CreateLeftColumn();
+    CreateTabs();
+    CreateLog();
+
+    Guarded([this] { FormCreate(); });
+}
+
+T_Spirex::~T_Spirex()
+{
+    FormDestroy();
+    if (_Spirex == this)
+        _Spirex = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction of the window's controls
+
+void T_Spirex::CreateMenu()
+{
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+    auto item = [this](QMenu* menu, const char* name, const QString& caption) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        a->setParent(this);
+        return a;
+    };
+    auto separator = [this](QMenu* menu, const char* name) {
+        QAction* a = menu->addSeparator();
+        a->setObjectName(QLatin1String(name));
+        a->setParent(this);
+        return a;
+    };
+    auto submenu = [this](QWidget* owner, const char* name, const QString& caption) {
+        auto* m = new QMenu(caption, this);
+        m->setObjectName(QLatin1String(name));
+        m->menuAction()->setObjectName(QLatin1String(name) + QStringLiteral("Item"));
+        if (auto* bar = qobject_cast<QMenuBar*>(owner))
+            bar->addMenu(m);
+        else
+            static_cast<QMenu*>(owner)->addMenu(m);
+        return m;
+    };
+
+    File1 = submenu(MainMenu1, "File1", QStringLiteral("File"));
+    Open1 = item(File1, "Open1", QStringLiteral("Open"));
+    Save1 = item(File1, "Save1", QStringLiteral("Save"));
+    onullinitialdata1 = item(File1, "onullinitialdata1", QStringLiteral("To null initial data"));
+    N1 = separator(File1, "N1");
+    Exit1 = item(File1, "Exit1", QStringLiteral("Exit"));
+
+    Customize1 = submenu(MainMenu1, "Customize1", QStringLiteral("Customize"));
+    Language1 = submenu(Customize1, "Language1", QStringLiteral("Language"));
+    Skins1 = submenu(Customize1, "Skins1", QStringLiteral("Skins"));
+    N2 = separator(Customize1, "N2");
+    Options1 = item(Customize1, "Options1", QStringLiteral("Options"));
+
+    Help1 = submenu(MainMenu1, "Help1", QStringLiteral("Help"));
+    Content1 = item(Help1, "Content1", QStringLiteral("Content"));
+    Help2 = item(Help1, "Help2", QStringLiteral("Help"));
+    Help2->setShortcut(QKeySequence(Qt::Key_F1));
+    About1 = item(Help1, "About1", QStringLiteral("About"));
+    N4 = separator(Help1, "N4");
+    Checkforupdate2 = item(Help1, "Checkforupdate2", QStringLiteral("Check for update"));
+
+    Plugins1 = submenu(MainMenu1, "Plugins1", QStringLiteral("Plugins"));
+    CheckforPluginUpdate = item(Plugins1, "CheckforPluginUpdate", QStringLiteral("Check for update"));
+    N5 = separator(Plugins1, "N5");
+
+    connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
+    connect(Options1, &QAction::triggered, this, [this] { Options1Click(); });
+    connect(About1, &QAction::triggered, this, [this] { About1Click(); });
+}
+
+void T_Spirex::CreateLeftColumn()
+{
+    sPanel1 = NewPanel(centralWidget(), "sPanel1");
+
+    sPanel3 = NewPanel(sPanel1, "sPanel3");
+    Image1 = new QLabel(sPanel3);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    Image1->setAttribute(Qt::WA_TranslucentBackground);
+    Image1->setGeometry(0, 0, PictureSize, PictureSize);
+
+    sPanel7 = NewPanel(sPanel1, "sPanel7");
+    sLabelFX4 = new QLabel(sPanel7);
+    sLabelFX4->setObjectName(QStringLiteral("sLabelFX4"));
+    sLabelFX4->setAlignment(Qt::AlignCenter);
+    sLabelFX4->setWordWrap(true);
+    QFont nameFont = sLabelFX4->font();
+    nameFont.setBold(true);
+    sLabelFX4->setFont(nameFont);
+    sLabelFX4->setGeometry(0, 0, PictureSize, 41);
+
+    sGroupBox2 = new QGroupBox(QStringLiteral("Inductance"), sPanel7);
+    sGroupBox2->setObjectName(QStringLiteral("sGroupBox2"));
+    sGroupBox2->setGeometry(0, 45, PictureSize, 75);
+    NumEditX8 = NewNumEdit(sGroupBox2, "NumEditX8", QRect(16, 32, 129, 24));
+    const QRect unitPlace(152, 32, 70, 24);
+    sLabel16 = NewUnitButton(sGroupBox2, "sLabel16", QStringLiteral("\u00B5H"), false);
+    sLabel16->setGeometry(unitPlace);
+    sComboBox7 = NewUnitCombo(sGroupBox2, "sComboBox7", unitPlace);
+
+    sPanel8 = NewPanel(sPanel1, "sPanel8");
+    sPanel8->installEventFilter(this);
+    JvXPBar1 = new TXPBar(sPanel8);
+    JvXPBar1->setObjectName(QStringLiteral("JvXPBar1"));
+    JvXPBar1->SetCaption(QStringLiteral("Select the coil form"));
+    for (const char* caption : CoilFormCaptions)
+        JvXPBar1->AddItem(QString::fromUtf8(caption));
+    JvXPBar1->SetCollapsed(true);
+    JvXPBar1->setGeometry(0, FittedBarTop, PictureSize, JvXPBar1->ContentHeight());
+
+    sScrollBar1 = new QScrollBar(Qt::Vertical, sPanel8);
+    sScrollBar1->setObjectName(QStringLiteral("sScrollBar1"));
+    sScrollBar1->setRange(0, 100);
+    sScrollBar1->setSingleStep(1);
+    sScrollBar1->setPageStep(10);
+    sScrollBar1->hide();
+
+    connect(JvXPBar1, &TXPBar::ItemClick, this, [this](int index) { JvXPBar1ItemClick(index); });
+    connect(JvXPBar1, &TXPBar::MouseDown, this, [this] { JvXPBar1MouseDown(); });
+    connect(JvXPBar1, &TXPBar::MouseEnter, this, [this] { JvXPBar1MouseEnter(); });
+    connect(JvXPBar1, &TXPBar::MouseLeave, this, [this] { JvXPBar1MouseLeave(); });
+    connect(JvXPBar1, &TXPBar::AfterCollapsedChange, this, [this] { JvXPBar1AfterCollapsedChange(); });
+    connect(sScrollBar1, &QScrollBar::valueChanged, this, [this] { sScrollBar1Change(); });
+}
+
+void T_Spirex::CreateTabs()
+{
+    sPanel2 = NewPanel(centralWidget(), "sPanel2");
+    sPageControl1 = new QTabWidget(sPanel2);
+    sPageControl1->setObjectName(QStringLiteral("sPageControl1"));
+
+    auto page = [this](const char* sheet, const char* panel, const QString& caption, QFrame*& body) {
+        auto* tab = new QWidget;
+        tab->setObjectName(QLatin1String(sheet));
+        auto* box = new QHBoxLayout(tab);
+        box->setContentsMargins(0, 0, 0, 0);
+        body = NewPanel(tab, panel);
+        box->addWidget(body);
+        sPageControl1->addTab(tab, caption);
+        return tab;
+    };
+    sTabSheet1 = page("sTabSheet1", "sPanel4", QStringLiteral("Coil"), sPanel4);
+    sTabSheet2 = page("sTabSheet2", "sPanel11", QStringLiteral("Inductance"), sPanel11);
+    sTabSheet3 = page("sTabSheet3", "sPanel12", QStringLiteral("Contur"), sPanel12);
+    connect(sPageControl1, &QTabWidget::currentChanged, this, [this] { sPageControl1Change(); });
+
+    // Tab "Coil": the insulation list and the standard-core panel, which the page refresh and the
+    // settings use before the panel builder shows them.
+    sComboBox2 = new QComboBox(sPanel4);
+    sComboBox2->setObjectName(QStringLiteral("sComboBox2"));
+    sComboBox2->addItems({QStringLiteral("Manual"), QStringLiteral("\u041F\u042D\u0412-1"),
+        QStringLiteral("\u041F\u042D\u0412-2"), QStringLiteral("\u041F\u042D\u041B"),
+        QStringLiteral("\u041F\u042D\u0422\u0412")});
+    sComboBox2->setGeometry(258, 124, 71, 24);
+    sComboBox2->hide();
+    sPanel9 = NewPanel(sPanel4, "sPanel9", QFrame::StyledPanel);
+    sPanel9->setGeometry(0, 0, 380, 300);
+    sPanel9->hide();
+
+    // Tab "Contur": the arrangement group and the three unit pairs.
+    sRadioGroup5 = new TRadioGroup(sPanel12);
+    sRadioGroup5->setObjectName(QStringLiteral("sRadioGroup5"));
+    sRadioGroup5->setGeometry(52, 9, 301, 118);
+    sGroupBox3 = new QGroupBox(sPanel12);
+    sGroupBox3->setObjectName(QStringLiteral("sGroupBox3"));
+    sGroupBox3->setGeometry(52, 133, 301, 164);
+    sGroupBox4 = new QGroupBox(QStringLiteral("Inductance:"), sGroupBox3);
+    sGroupBox4->setObjectName(QStringLiteral("sGroupBox4"));
+    sGroupBox4->setGeometry(14, 18, 273, 63);
+    sGroupBox5 = new QGroupBox(QStringLiteral("Capacity:"), sGroupBox3);
+    sGroupBox5->setObjectName(QStringLiteral("sGroupBox5"));
+    sGroupBox5->setGeometry(14, 90, 273, 62);
+    NumEditX15 = NewNumEdit(sGroupBox4, "NumEditX15", QRect(12, 26, 129, 24));
+    NumEditX16 = NewNumEdit(sGroupBox5, "NumEditX16", QRect(12, 26, 129, 24));
+    const QRect lcUnit(152, 26, 80, 24);
+    sLabel29 = NewUnitButton(sGroupBox4, "sLabel29", QStringLiteral("\u00B5H"), true);
+    sLabel29->setGeometry(lcUnit);
+    sComboBox4 = NewUnitCombo(sGroupBox4, "sComboBox4", lcUnit);
+    sLabel30 = NewUnitButton(sGroupBox5, "sLabel30", QStringLiteral("pF"), true);
+    sLabel30->setGeometry(lcUnit);
+    sComboBox5 = NewUnitCombo(sGroupBox5, "sComboBox5", lcUnit);
+    sBitBtn1 = new QPushButton(sPanel12);
+    sBitBtn1->setObjectName(QStringLiteral("sBitBtn1"));
+    sBitBtn1->setGeometry(52, 311, 191, 39);
+    sBitBtn1->setLayoutDirection(Qt::RightToLeft); // picture at the right of the caption
+    const QRect resultUnit(249, 318, 80, 24);
+    sLabel31 = NewUnitButton(sPanel12, "sLabel31", QStringLiteral("pF"), true);
+    sLabel31->setGeometry(resultUnit);
+    sComboBox6 = NewUnitCombo(sPanel12, "sComboBox6", resultUnit);
+    for (QToolButton* b : {sLabel29, sLabel30, sLabel31})
+        b->setToolTip(QStringLiteral("Click for change"));
+}
+
+void T_Spirex::CreateLog()
+{
+    sPanel5 = NewPanel(centralWidget(), "sPanel5");
+    sLabelFX1 = new QLabel(QStringLiteral("Results"), sPanel5);
+    sLabelFX1->setObjectName(QStringLiteral("sLabelFX1"));
+    sLabelFX1->setAlignment(Qt::AlignCenter);
+    QFont titleFont = sLabelFX1->font();
+    titleFont.setBold(true);
+    sLabelFX1->setFont(titleFont);
+
+    ToolBar1 = NewPanel(sPanel5, "ToolBar1");
+    auto* row = new QHBoxLayout(ToolBar1);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(2);
+    const QColor ink = palette().color(QPalette::ButtonText);
+    auto tool = [&](const char* name, const QString& hint, Glyph glyph, bool enabled, bool checkable) {
+        auto* b = new QToolButton(ToolBar1);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(hint);
+        b->setIcon(GlyphIcon(glyph, ink));
+        b->setIconSize(QSize(20, 20));
+        b->setAutoRaise(true);
+        b->setCheckable(checkable);
+        b->setEnabled(enabled);
+        row->addWidget(b);
+        return b;
+    };
+    ToolButton1 = tool("ToolButton1", QStringLiteral("Copy selected to clipboard"), Glyph::CopySelected, false, false);
+    ToolButton2 = tool("ToolButton2", QStringLiteral("Copy all to clipboard"), Glyph::CopyAll, false, false);
+    ToolButton3 = tool("ToolButton3", QStringLiteral("Save all to file"), Glyph::Save, false, false);
+    ToolButton4 = tool("ToolButton4", QStringLiteral("Clear all"), Glyph::Clear, false, false);
+    ToolButton5 = tool("ToolButton5", QStringLiteral("Print all"), Glyph::Print, false, false);
+    ToolButton6 = tool("ToolButton6", QStringLiteral("Help"), Glyph::Help, true, false);
+    auto* gap = new QFrame(ToolBar1);
+    gap->setFrameShape(QFrame::VLine);
+    gap->setFrameShadow(QFrame::Sunken);
+    row->addWidget(gap);
+    bSetImage = tool("bSetImage", QStringLiteral("Show images in result"), Glyph::Image, true, true);
+    tbAddResult = tool("tbAddResult", QStringLiteral("Show additional results for singlelayer coils"),
+        Glyph::AddResult, false, true);
+    row->addStretch(1);
+
+    RichEdit1 = new TRichEdit(sPanel5);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setReadOnly(true);
+}
+
+// Places the three columns and the parts of the left column; the builders of the tab panels
+// place their own controls.
+void T_Spirex::LayoutPanels()
+{
+    const QSize client = centralWidget()->size();
+    const int h = client.height();
+    sPanel1->setGeometry(0, 0, LeftColumnWidth, h);
+    sPanel3->setGeometry(1, 1, PictureSize, PictureSize);
+    sPanel7->setGeometry(1, 1 + PictureSize, PictureSize, NamePanelHeight);
+    const int barPanelTop = 1 + PictureSize + NamePanelHeight;
+    sPanel8->setGeometry(1, barPanelTop, PictureSize, qMax(0, h - barPanelTop - 1));
+
+    sPanel2->setGeometry(LeftColumnWidth, 0, TabPanelWidth, h);
+    sPageControl1->setGeometry(2, 2, TabPanelWidth - 4, qMax(0, h - 4));
+
+    const int logLeft = LeftColumnWidth + TabPanelWidth;
+    const int logWidth = qMax(0, client.width() - logLeft);
+    sPanel5->setGeometry(logLeft, 0, logWidth, h);
+    sLabelFX1->setGeometry(0, 2, logWidth, 22);
+    ToolBar1->setGeometry(0, 24, logWidth, 30);
+    RichEdit1->setGeometry(2, 56, qMax(0, logWidth - 4), qMax(0, h - 58));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lifecycle
+
+void T_Spirex::FormCreate()
+{
+    // 1. The settings file, open until the window is closed.
+    SettingsIni = std::make_unique<TIniFile>(ProgramFolder + QStringLiteral("Spirex.ini"));
+
+    // 2. Title from the program file's version: "Spirex v" + major + "." + minor. A version with
+    //    fewer parts shows what it has.
+    const QStringList version = GetFileVersionString(QCoreApplication::applicationFilePath())
+                                    .split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    ApplicationTitle = QStringLiteral("Spirex");
+    if (!version.isEmpty())
+        ApplicationTitle += QStringLiteral(" v") + version.mid(0, 2).join(QLatin1Char('.'));
+    setWindowTitle(ApplicationTitle);
+
+    // 3. The resource module.
+    hDLL = LoadResourceModule(ProgramFolder + QStringLiteral("Spirex.rcc"));
+
+    // 4. Skins: folder, saved skin, skin menu, ticked item. [skins and fonts]
+    //    Meanwhile the window draws without a skin and the skin menu stays empty.
+
+    // 5. Languages. [languages: language menu, system language, atom, ticked item]
+    //    Meanwhile the interface is English: the saved language name is kept, or "ENGLISH".
+    FLanguageDir = ProgramFolder + QStringLiteral("Language/");
+    Lang = SettingsIni->ReadString(QStringLiteral("Language"), QStringLiteral("Default"), QString());
+    if (!Lang.isEmpty())
+        FLanguageFile = FLanguageDir + Lang + QStringLiteral(".lng");
+    if (FLanguageFile.isEmpty()) {
+        Lang = QStringLiteral("ENGLISH");
+        FLanguageFile = FLanguageDir + QStringLiteral("ENGLISH.lng");
+    }
+    // A refused write is shown; the creation goes on, so that the units below are loaded.
+    Guarded([this] { SettingsIni->WriteString(QStringLiteral("Language"), QStringLiteral("Default"), Lang); });
+
+    // 6. Units of measure.
+    LoadMeasureUnits();
+
+    // 7. Translation of the window and TranslateInterface. [languages]
+
+    // 8. First start.
+    if (!SettingsIni->ReadDate(QStringLiteral("FirstStart"), QStringLiteral("LastUpdated"), QDate()).isValid())
+        Guarded([this] {
+            SettingsIni->WriteDate(QStringLiteral("FirstStart"), QStringLiteral("FirstStart"), QDate::currentDate());
+        });
+
+    // 9. The plug-in folder, then the plug-in scan. [plug-in host: ScanPlugins]
+    QDir().mkpath(ProgramFolder + QStringLiteral("Plugins"));
+    PluginList.clear();
+
+    // 10. Wire sizes as gauges.
+    IsAWG = SettingsIni->ReadInteger(QStringLiteral("SaveData"), QStringLiteral("AWG"), 0);
+
+    // 11. The coil-form bar opens. [skins: its colours from the skin]
+    JvXPBar1->SetCollapsed(false);
+}
+
+void T_Spirex::setVisible(bool visible)
+{
+    if (visible && !FShown && !isVisible()) {
+        FShown = true;
+        Guarded([this] { FormShow(); });
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void T_Spirex::FormShow()
+{
+    // 1. Placement.
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const int right = work.x() + work.width();
+    const int bottom = work.y() + work.height();
+    const QString layout = QStringLiteral("layout");
+    if (!SettingsIni->SectionExists(layout) || SettingsIni->ReadSection(layout).isEmpty()) {
+        const int left = right / 10 + work.left();
+        const int top = bottom / 10 + work.top();
+        move(left, top);
+        resize(right - 2 * left, bottom - 2 * top);
+    } else if (SettingsIni->ReadBool(layout, QStringLiteral("wState"), false)) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else {
+        move(SettingsIni->ReadInteger(layout, QStringLiteral("x"), 10),
+            SettingsIni->ReadInteger(layout, QStringLiteral("y"), 10));
+        resize(SettingsIni->ReadInteger(layout, QStringLiteral("width"), 500),
+            SettingsIni->ReadInteger(layout, QStringLiteral("height"), 200));
+    }
+
+    // 2. Additional results only for the single-layer forms; the insulation type.
+    tbAddResult->setEnabled(FormCoil >= 1 && FormCoil <= 3);
+    sComboBox2->setCurrentIndex(d.w_type);
+
+    // 3. The log toggles.
+    const QString save = QStringLiteral("SaveData");
+    bSetImage->setChecked(SettingsIni->ReadBool(save, QStringLiteral("Print_Image"), true));
+    tbAddResult->setChecked(SettingsIni->ReadBool(save, QStringLiteral("Add_Result"), true));
+
+    // 4.
+    Content1->setVisible(false);
+
+    // 5. Fonts; applying them: [skins and fonts: WM_USER+201, WM_USER+202]
+    fntSize = SettingsIni->ReadInteger(save, QStringLiteral("Font"), 8);
+    fntFamily = SettingsIni->ReadString(save, QStringLiteral("FontName"), QStringLiteral("Tahoma"));
+    fntEditSize = SettingsIni->ReadInteger(save, QStringLiteral("FontEdit"), 8);
+    fntEditFamily = SettingsIni->ReadString(save, QStringLiteral("FontEditName"), QStringLiteral("Tahoma"));
+
+    // 6. Skins on or off by [SaveData] SkinEnable, then the skin refresh. [skins and fonts]
+
+    // 7. The saved inputs and the active page.
+    LoadInputData();
+    ShowActivePage();
+}
+
+bool T_Spirex::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QMainWindow::event(event);
+}
+
+void T_Spirex::FormActivate()
+{
+    // The automatic update check starts here on every activation. [update checks]
+}
+
+void T_Spirex::closeEvent(QCloseEvent* event)
+{
+    if (!FTerminating)
+        FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void T_Spirex::FormClose()
+{
+    if (SettingsIni) {
+        // A refused write is shown, and the window still closes: the file keeps what it had.
+        Guarded([this] {
+            const QString save = QStringLiteral("SaveData");
+            SettingsIni->WriteBool(QStringLiteral("layout"), QStringLiteral("wState"), isMaximized());
+            SettingsIni->WriteInteger(save, QStringLiteral("Font"), fntSize);
+            SettingsIni->WriteString(save, QStringLiteral("FontName"), fntFamily);
+            SettingsIni->WriteInteger(save, QStringLiteral("FontEdit"), fntEditSize);
+            SettingsIni->WriteString(save, QStringLiteral("FontEditName"), fntEditFamily);
+            SaveInputData();
+        });
+        // [update checks: wait for a running check before the settings object goes]
+        SettingsIni.reset();
+    }
+    // [plug-in host: a plug-in module still held in PlugHandle is released here]
+    if (hDLL != 0) {
+        FreeResourceModule(hDLL);
+        hDLL = 0;
+    }
+    PluginList.clear();
+}
+
+void T_Spirex::FormDestroy()
+{
+    // [languages: the global language atom is deleted here]
+    if (hDLL != 0) {
+        FreeResourceModule(hDLL);
+        hDLL = 0;
+    }
+}
+
+void T_Spirex::Exit1Click()
+{
+    // Ends the program without the closing writes.
+    FTerminating = true;
+    QCoreApplication::exit(0);
+}
+
+void T_Spirex::About1Click()
+{
+    // [about window]
+}
+
+void T_Spirex::Options1Click()
+{
+    auto* dialog = new TfmOptions(this);
+    fmOptions = dialog;
+    dialog->exec();
+    delete dialog;
+    fmOptions = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings
+
+void T_Spirex::LoadInputData()
+{
+    TIniFile& ini = *SettingsIni;
+    const QString save = QStringLiteral("SaveData");
+    const QString data = QStringLiteral("Data");
+
+    const int page = ini.ReadInteger(save, QStringLiteral("ActivePage"), 0);
+    if (page >= 0 && page <= 2) {
+        const QSignalBlocker quiet(sPageControl1);
+        sPageControl1->setCurrentIndex(page);
+    }
+
+    // A coil form outside the bar (a hand-edited file) is taken as the first one.
+    FormCoil = ini.ReadInteger(save, QStringLiteral("FormCoil"), 0);
+    if (FormCoil < 0 || FormCoil > 10)
+        FormCoil = 0;
+
+    d.w_material = ini.ReadInteger(data, QStringLiteral("WireMaterial"), 0);
+    d.w_type = ini.ReadInteger(data, QStringLiteral("WireType"), 0);
+
+    // A hand-edited value beyond the number range reads as the default.
+    auto number = [&](const char* key, long double def = 0.0L) -> long double {
+        const long double v = ini.ReadFloat(data, QLatin1String(key), def);
+        return std::isfinite(v) ? v : def;
+    };
+    d.Frequency = number("Frequency");
+    d.Induct = number("Induct");
+    d.Capacity = number("Capacity");
+    d.D0 = number("D0");
+    d.D1 = number("D1");
+    d.Dw1 = number("Dw1");
+    d.L1 = number("L1");
+    d.k1 = number("k1");
+    d.h1 = number("h1", d.Dw1);
+    d._n1 = ini.ReadInteger(data, QStringLiteral("n1"), 0);
+    d.Dm = number("Dm");
+    d.Dm_l = number("Dm_l");
+    d.Dm_w = number("Dm_w");
+    d.Dm_c = number("Dm_c");
+    d.Rm = number("Rm");
+    d.k = number("k");
+    d.D2_outer = number("D2o");
+    d.D2_inner = number("D2i");
+    d.h2 = number("h2");
+    d.Dw1 = number("Dw1");
+    d.m2 = number("m2");
+    d.D7_1 = number("D7_1");
+    d.D7_2 = number("D7_2");
+    d.d7_3 = number("d7_3");
+    d.d7_4 = number("d7_4");
+    d.h7_1 = number("h7_1");
+    d.h7_2 = number("h7_2");
+    d.m7 = number("m7");
+    d.D8_1 = number("D8_1");
+    d.D8_2 = number("D8_2");
+    d.D8_s = number("D8_s");
+    d.D8_W = number("D8_W");
+    d.D9_1 = number("D9_1");
+    d.D9_2 = number("D9_2");
+    d.L10 = number("L10");
+    d.b = number("b");
+    d.D_loop = number("D_loop");
+    d.w = number("w");
+
+    d.ws_ratio = ini.ReadInteger(data, QStringLiteral("w/s"), 6);
+}
+
+void T_Spirex::SaveInputData()
+{
+    TIniFile& ini = *SettingsIni;
+    const QString layout = QStringLiteral("layout");
+    const QString data = QStringLiteral("Data");
+
+    ini.WriteInteger(layout, QStringLiteral("x"), x());
+    ini.WriteInteger(layout, QStringLiteral("y"), y());
+    ini.WriteInteger(layout, QStringLiteral("width"), width());
+    ini.WriteInteger(layout, QStringLiteral("height"), height());
+
+    ini.WriteInteger(data, QStringLiteral("WireMaterial"), d.w_material);
+    ini.WriteInteger(data, QStringLiteral("WireType"), qMax(0, sComboBox2->currentIndex()));
+    ini.WriteInteger(QStringLiteral("SaveData"), QStringLiteral("ActivePage"), sPageControl1->currentIndex());
+
+    auto number = [&](const char* key, long double v) { ini.WriteFloat(data, QLatin1String(key), v); };
+    number("Frequency", d.Frequency);
+    number("Induct", d.Induct);
+    number("Capacity", d.Capacity);
+    number("D0", d.D0);
+    number("D1", d.D1);
+    number("Dw1", d.Dw1);
+    number("L1", d.L1);
+    number("k1", d.k1);
+    number("h1", d.h1);
+    ini.WriteInteger(data, QStringLiteral("n1"), d._n1);
+    number("Dm", d.Dm);
+    number("Dm_l", d.Dm_l);
+    number("Dm_w", d.Dm_w);
+    number("Dm_c", d.Dm_c);
+    number("Rm", d.Rm);
+    number("k", d.k);
+    number("D2o", d.D2_outer);
+    number("D2i", d.D2_inner);
+    number("h2", d.h2);
+    number("m2", d.m2);
+    number("D7_1", d.D7_1);
+    number("D7_2", d.D7_2);
+    number("d7_3", d.d7_3);
+    number("d7_4", d.d7_4);
+    number("h7_1", d.h7_1);
+    number("h7_2", d.h7_2);
+    number("m7", d.m7);
+    number("D8_1", d.D8_1);
+    number("D8_2", d.D8_2);
+    number("D8_s", d.D8_s);
+    number("D8_W", d.D8_W);
+    number("D9_1", d.D9_1);
+    number("D9_2", d.D9_2);
+    number("L10", d.L10);
+    number("b", d.b);
+    number("D_loop", d.D_loop);
+    number("w", d.w);
+    ini.WriteInteger(data, QStringLiteral("w/s"), d.ws_ratio);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Units of measure
+
+void T_Spirex::LoadMeasureUnits()
+{
+    const QString measurement = QStringLiteral("Measurement");
+
+    for (const UnitQuantity* q : {&Inductance, &Capacity, &Frequency, &Length}) {
+        const QStringList items = UnitList(q->listId);
+        const QString value = SettingsIni->ReadString(measurement, QLatin1String(q->key), QString::fromUtf8(q->defaultUnit));
+        InitMeasure.*(q->name) = ShortUnitName(TranslateText(value));
+        qsizetype pos = -1;
+        for (qsizetype i = 0; i < items.size() && pos < 0; ++i)
+            if (SameUnitText(items[i], value))
+                pos = i;
+        if (pos >= 0 && pos < static_cast<qsizetype>(q->multipliers.size())) {
+            InitMeasure.*(q->multiplier) = q->multipliers[pos];
+        } else if (InitMeasure.*(q->multiplier) == 0.0L) {
+            // No earlier unit to keep: the default unit, name and multiplier, so that no zero
+            // multiplier ever reaches a calculation.
+            InitMeasure.*(q->name) = ShortUnitName(TranslateText(QString::fromUtf8(q->defaultUnit)));
+            InitMeasure.*(q->multiplier) = q->multipliers[q->defaultPos];
+        }
+    }
+
+    // Fills a unit drop-down with the translated list and selects the stored unit (the last
+    // matching item wins).
+    auto fill = [this](QComboBox* combo, const UnitQuantity& q) {
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        const QStringList items = UnitList(q.listId);
+        int selected = -1;
+        for (int i = 0; i < items.size(); ++i) {
+            const QString shown = TranslateText(items[i]);
+            combo->addItem(shown);
+            if (SameUnitText(shown, InitMeasure.*(q.name)))
+                selected = i;
+        }
+        if (selected >= 0)
+            combo->setCurrentIndex(selected);
+    };
+
+    fill(sComboBox7, Inductance);
+    sLabel16->setText(TranslateText(InitMeasure.ssInductanceMeasureUnit));
+
+    const int arrangement = sRadioGroup5->ItemIndex();
+    if (arrangement >= 0 && arrangement <= 2) {
+        const UnitQuantity* const* row = LcArrangement[arrangement];
+        fill(sComboBox4, *row[0]);
+        fill(sComboBox5, *row[1]);
+        fill(sComboBox6, *row[2]);
+        sLabel29->setText(TranslateText(InitMeasure.*(row[0]->name)));
+        sLabel30->setText(TranslateText(InitMeasure.*(row[1]->name)));
+        sLabel31->setText(TranslateText(InitMeasure.*(row[2]->name)));
+    }
+
+    // A number of decimals beyond what the options window offers (a hand-edited file) is held
+    // to 0 to 8.
+    const int accuracy = SettingsIni->ReadInteger(measurement, QStringLiteral("Default_accuracy"), DefaultAccuracy);
+    InitMeasure.dwAccuracy = static_cast<uint32_t>(qBound(0, accuracy, MaxAccuracy));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Coil-form bar and pages
+
+QString T_Spirex::CoilFormCaption(int n) const { return JvXPBar1->ItemCaption(n); }
+
+QString T_Spirex::TranslateText(const QString& key) const
+{
+    // [languages: the language loader's translation of key]
+    return key;
+}
+
+void T_Spirex::LoadPicture(const QString& name)
+{
+    const QImage picture = LoadResourcePicture(name, QSize(PictureSize, PictureSize));
+    if (picture.isNull())
+        throw std::runtime_error(QStringLiteral("Resource %1 not found").arg(name).toStdString());
+    Image1->setPixmap(QPixmap::fromImage(picture));
+}
+
+void T_Spirex::ShowActivePage()
+{
+    const int page = sPageControl1->currentIndex();
+    if (page == 0 || page == 1) {
+        sPanel8->show();
+        const int n = FormCoil >= 0 && FormCoil <= 10 ? FormCoil : 0;
+        LoadPicture(QStringLiteral("COIL%1").arg(n));
+        sLabelFX4->setText(CoilFormCaption(n));
+        JvXPBar1->SetItemIndex(n);
+        if (page == 0) {
+            BuildCoilPanel();
+            NumEditX8->setFocus();
+        } else {
+            sPanel9->hide();
+            BuildInductancePanel();
+        }
+        setWindowTitle(ApplicationTitle + QStringLiteral(" \u2014 ") + sLabelFX4->text());
+    } else if (page == 2) {
+        LoadPicture(QStringLiteral("CONTUR"));
+        sPanel9->hide();
+        sPanel8->hide();
+        BuildCircuitPanel();
+        setWindowTitle(ApplicationTitle + QStringLiteral(" \u2014 ") + sPageControl1->tabText(2));
+    }
+}
+
+void T_Spirex::BuildCoilPanel()
+{
+    // [coil tab input panel]
+}
+
+void T_Spirex::BuildInductancePanel()
+{
+    // [inductance tab input panel]
+}
+
+void T_Spirex::BuildCircuitPanel()
+{
+    // [LC circuit tab panel]
+}
+
+void T_Spirex::JvXPBar1ItemClick(int index)
+{
+    Guarded([this, index] {
+        const QString picture = QStringLiteral("COIL%1").arg(index);
+        const int position = sScrollBar1->value();
+        // The picture first: a form without one changes nothing.
+        LoadPicture(picture);
+        FormCoil = index;
+        SettingsIni->WriteInteger(QStringLiteral("SaveData"), QStringLiteral("FormCoil"), index);
+        sLabelFX4->setText(JvXPBar1->ItemCaption(index));
+        sScrollBar1->setValue(position);
+        ShowActivePage();
+    });
+}
+
+void T_Spirex::JvXPBar1MouseDown()
+{
+    formScroll = true;
+    if (!JvXPBar1->hasFocus())
+        JvXPBar1->setFocus();
+}
+
+void T_Spirex::JvXPBar1MouseEnter()
+{
+    // The edit of the wanted inductance keeps its focus while the mouse passes over the bar.
+    if (NumEditX8->hasFocus())
+        return;
+    formScroll = true;
+    if (!JvXPBar1->hasFocus())
+        JvXPBar1->setFocus();
+}
+
+void T_Spirex::JvXPBar1MouseLeave() { formScroll = false; }
+
+void T_Spirex::sPanel8MouseEnter() { formScroll = true; }
+
+void T_Spirex::sPanel8MouseLeave() { formScroll = false; }
+
+void T_Spirex::FormMouseWheelDown()
+{
+    if (formScroll)
+        sScrollBar1->setValue(qMin(sScrollBar1->value() + 1, sScrollBar1->maximum()));
+}
+
+void T_Spirex::FormMouseWheelUp()
+{
+    if (formScroll)
+        sScrollBar1->setValue(qMax(sScrollBar1->value() - 1, sScrollBar1->minimum()));
+}
+
+void T_Spirex::wheelEvent(QWheelEvent* event)
+{
+    // The event goes on as it came: the handlers only move the bar.
+    const int delta = event->angleDelta().y();
+    if (delta < 0)
+        FormMouseWheelDown();
+    else if (delta > 0)
+        FormMouseWheelUp();
+    QMainWindow::wheelEvent(event);
+}
+
+void T_Spirex::sScrollBar1Change()
+{
+    const int p = sScrollBar1->value();
+    const int top = p >= 1 ? -static_cast<int>(std::lround(p * ScrollStepPixels)) : 0;
+    JvXPBar1->move(JvXPBar1->x(), top);
+}
+
+void T_Spirex::FormResize()
+{
+    const int panelWidth = sPanel8->width();
+    const int panelHeight = sPanel8->height();
+    if (!JvXPBar1->Collapsed() && panelHeight < JvXPBar1->height()) {
+        sScrollBar1->setGeometry(panelWidth - ScrollBarWidth, 0, ScrollBarWidth, panelHeight);
+        JvXPBar1->resize(panelWidth - ScrolledBarNarrowing, JvXPBar1->height());
+        sScrollBar1->show();
+    } else {
+        JvXPBar1->resize(panelWidth, JvXPBar1->height());
+        JvXPBar1->move(JvXPBar1->x(), FittedBarTop);
+        sScrollBar1->setValue(0);
+        sScrollBar1->hide();
+    }
+}
+
+void T_Spirex::JvXPBar1AfterCollapsedChange()
+{
+    sPanel8->update();
+    JvXPBar1->update();
+    const int panelWidth = sPanel8->width();
+    const int panelHeight = sPanel8->height();
+    if (!JvXPBar1->Collapsed() && panelHeight <= JvXPBar1->height()) {
+        sScrollBar1->setGeometry(panelWidth - ScrollBarWidth, 0, ScrollBarWidth, panelHeight);
+        JvXPBar1->resize(panelWidth - ScrolledBarNarrowing, JvXPBar1->height());
+        sScrollBar1->show();
+    } else {
+        JvXPBar1->resize(panelWidth, JvXPBar1->height());
+        sScrollBar1->hide();
+    }
+}
+
+void T_Spirex::sPageControl1Change()
+{
+    Guarded([this] { ShowActivePage(); });
+}
+
+bool T_Spirex::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        LayoutPanels();
+        FormResize();
+    } else if (watched == sPanel8) {
+        if (event->type() == QEvent::Enter)
+            sPanel8MouseEnter();
+        else if (event->type() == QEvent::Leave)
+            sPanel8MouseLeave();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

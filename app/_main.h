@@ -1,0 +1,216 @@
+#pragma once
+// The main window: the coil-form bar and picture on the left, the input tabs in the middle and
+// the results log on the right; its life from creation to destruction, the settings it keeps and
+// the units of measure.
+#include "engine/_const.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QScrollBar;
+class QTabWidget;
+class QToolButton;
+class TIniFile;
+class TNumEditX;
+class TRadioGroup;
+class TRichEdit;
+class TXPBar;
+
+// The application's title: empty at entry, "Spirex vX.Y" once the main window is created.
+extern QString ApplicationTitle;
+
+// The application's handler of errors that end an event handler: an error box titled with the
+// application's title, the text followed by a full stop.
+void ApplicationShowException(const QString& message);
+
+class T_Spirex : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit T_Spirex(QWidget* parent = nullptr);
+    ~T_Spirex() override;
+
+    // --- Fields ---
+    quintptr hDLL = 0;       // the resource module; 0 when it could not be loaded
+    quintptr PlugHandle = 0; // the plug-in library being run; 0 when none is held
+    bool formScroll = false; // the mouse wheel scrolls the coil-form bar
+    int FormCoil = 0;        // current coil form, 0 to 10
+    QString Lang;            // active language name, upper-case English
+    int CalculateCount = 0;  // number of calculation blocks in the log
+    int IsAWG = 0;
+    int AWG = 0;
+    int fntSize = 0;
+    QString fntFamily;
+    int fntEditSize = 0;
+    QString fntEditFamily;
+    TIData d;
+
+    std::unique_ptr<TIniFile> SettingsIni;
+    QStringList PluginList;
+
+    // --- Main menu, items at fixed positions ---
+    QMenuBar* MainMenu1;
+    QMenu* File1;
+    QAction* Open1;
+    QAction* Save1;
+    QAction* onullinitialdata1;
+    QAction* N1;
+    QAction* Exit1;
+    QMenu* Customize1;
+    QMenu* Language1;
+    QMenu* Skins1;
+    QAction* N2;
+    QAction* Options1;
+    QMenu* Help1;
+    QAction* Content1;
+    QAction* Help2;
+    QAction* About1;
+    QAction* N4;
+    QAction* Checkforupdate2;
+    QMenu* Plugins1;
+    QAction* CheckforPluginUpdate;
+    QAction* N5;
+
+    // --- Left column ---
+    QFrame* sPanel1;
+    QFrame* sPanel3;
+    QLabel* Image1;
+    QFrame* sPanel7;
+    QLabel* sLabelFX4;
+    QGroupBox* sGroupBox2;
+    TNumEditX* NumEditX8;
+    QToolButton* sLabel16;
+    QComboBox* sComboBox7;
+    QFrame* sPanel8;
+    TXPBar* JvXPBar1;
+    QScrollBar* sScrollBar1;
+
+    // --- Tabs ---
+    QFrame* sPanel2;
+    QTabWidget* sPageControl1;
+    QWidget* sTabSheet1;
+    QWidget* sTabSheet2;
+    QWidget* sTabSheet3;
+    QFrame* sPanel4;  // tab "Coil"
+    QFrame* sPanel9;  // standard pot cores, on tab "Coil"
+    QComboBox* sComboBox2;
+    QFrame* sPanel11; // tab "Inductance"
+    QFrame* sPanel12; // tab "Contur"
+    TRadioGroup* sRadioGroup5;
+    QGroupBox* sGroupBox3;
+    QGroupBox* sGroupBox4;
+    QGroupBox* sGroupBox5;
+    TNumEditX* NumEditX15;
+    TNumEditX* NumEditX16;
+    QToolButton* sLabel29;
+    QToolButton* sLabel30;
+    QToolButton* sLabel31;
+    QComboBox* sComboBox4;
+    QComboBox* sComboBox5;
+    QComboBox* sComboBox6;
+    QPushButton* sBitBtn1;
+
+    // --- Toolbar and log ---
+    QFrame* sPanel5;
+    QFrame* ToolBar1;
+    QToolButton* ToolButton1;
+    QToolButton* ToolButton2;
+    QToolButton* ToolButton3;
+    QToolButton* ToolButton4;
+    QToolButton* ToolButton5;
+    QToolButton* ToolButton6;
+    QToolButton* bSetImage;
+    QToolButton* tbAddResult;
+    QLabel* sLabelFX1;
+    TRichEdit* RichEdit1;
+
+    QTimer* Timer1;
+
+    // --- Lifecycle ---
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    void FormClose();
+    void FormDestroy();
+    void Exit1Click();
+    void About1Click();
+    void Options1Click();
+
+    // --- Settings ---
+    void LoadInputData();
+    void SaveInputData();
+
+    // --- Units of measure ---
+    void LoadMeasureUnits();
+
+    // --- Coil-form bar and pages ---
+    void ShowActivePage();
+    void JvXPBar1ItemClick(int index);
+    void JvXPBar1MouseDown();
+    void JvXPBar1MouseEnter();
+    void JvXPBar1MouseLeave();
+    void sPanel8MouseEnter();
+    void sPanel8MouseLeave();
+    void FormMouseWheelDown();
+    void FormMouseWheelUp();
+    void sScrollBar1Change();
+    void FormResize();
+    void JvXPBar1AfterCollapsedChange();
+    void sPageControl1Change();
+
+    // The input panels of the three tabs, rebuilt from d by every page refresh.
+    void BuildCoilPanel();
+    void BuildInductancePanel();
+    void BuildCircuitPanel();
+
+    // Caption of a coil form: the bar item's text.
+    QString CoilFormCaption(int n) const;
+    // The text put in place of an English key by the interface language.
+    QString TranslateText(const QString& key) const;
+
+    void setVisible(bool visible) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateMenu();
+    void CreateLeftColumn();
+    void CreateTabs();
+    void CreateLog();
+    void LayoutPanels();
+    // Loads a picture of the resource module into Image1; throws when the module lacks it.
+    void LoadPicture(const QString& name);
+    // Runs an event handler; an error it raises is shown and ends it.
+    template <class F>
+    void Guarded(F&& handler);
+
+    QString FLanguageDir;
+    QString FLanguageFile;
+    bool FShown = false;       // FormShow has run
+    bool FTerminating = false; // ended by File > Exit: no closing writes
+};
+
+extern T_Spirex* _Spirex;
+
+template <class F>
+void T_Spirex::Guarded(F&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ApplicationShowException(QString::fromUtf8(e.what()));
+    }
+}

@@ -1,0 +1,116 @@
+#pragma once
+// A temporary program folder per test, the main window driven offscreen, and error boxes
+// answered and recorded as they come up.
+#include "app/_main.h"
+#include "engine/_const.h"
+#include "platform/TIniFile.h"
+#include "platform/TRadioGroup.h"
+#include "platform/TRichEdit.h"
+#include "platform/TXPBar.h"
+#include "shared/NumEditX.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Closes every error box that comes up and keeps its text.
+class BoxWatcher {
+public:
+    BoxWatcher()
+    {
+        FTimer.setInterval(5);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                Texts << box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        FTimer.start();
+    }
+    QStringList Texts;
+
+private:
+    QTimer FTimer;
+};
+
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FTmp.isValid());
+        Folder = FTmp.path() + QStringLiteral("/Spirex/");
+        ASSERT_TRUE(QDir().mkpath(Folder));
+        InitProgramFolder(Folder + QStringLiteral("Spirex"));
+        InitMeasure = TMeasure{};
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void TearDown() override
+    {
+        Window.reset();
+        DoneProgramFolder();
+        // A test that expects error boxes empties the list once it has checked them.
+        EXPECT_EQ(Boxes.Texts, QStringList());
+    }
+
+    // The resource module built beside the program.
+    void CopyModule()
+    {
+        const QString built = qEnvironmentVariable("SPIREX_BIN_DIR") + QStringLiteral("/Spirex.rcc");
+        ASSERT_TRUE(QFile::copy(built, Folder + QStringLiteral("Spirex.rcc"))) << built.toStdString();
+    }
+
+    QString IniPath() const { return Folder + QStringLiteral("Spirex.ini"); }
+    TIniFile Ini() const { return TIniFile(IniPath()); }
+    bool IniExists() const { return QFile::exists(IniPath()); }
+
+    void WriteIniText(const QByteArray& text)
+    {
+        QFile f(IniPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+
+    // Creates the main window (its creation handler runs) without showing it.
+    T_Spirex& Create()
+    {
+        Window = std::make_unique<T_Spirex>();
+        return *Window;
+    }
+
+    // Creates and shows the main window, as the program entry does.
+    T_Spirex& Start()
+    {
+        Create();
+        Window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+        QApplication::processEvents();
+        return *Window;
+    }
+
+    template <class T>
+    T* Find(const char* name) const
+    {
+        T* child = Window->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    QString Folder;
+    std::unique_ptr<T_Spirex> Window;
+    BoxWatcher Boxes;
+
+private:
+    QTemporaryDir FTmp;
+};

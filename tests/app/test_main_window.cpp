@@ -1,0 +1,321 @@
+// The main window's life: first start, placement, what a close writes and what File > Exit does
+// not, the main menu, and the settings of the inputs.
+#include "AppFixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+QStringList ActionNames(const QList<QAction*>& actions)
+{
+    QStringList names;
+    for (QAction* a : actions)
+        names << (a->menu() ? a->menu()->objectName() : a->objectName());
+    return names;
+}
+
+QSize Raised(QSize size) { return size.expandedTo(QSize(995, 560)); }
+
+} // namespace
+
+using MainWindowTest = AppFixture;
+
+TEST_F(MainWindowTest, FirstStartPlacesTheWindowAndRecordsTheStart)
+{
+    CopyModule();
+    ASSERT_FALSE(IniExists());
+    T_Spirex& w = Start();
+
+    // The work area less a tenth of its right and bottom coordinates on each side.
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const int right = work.x() + work.width();
+    const int bottom = work.y() + work.height();
+    const int left = right / 10 + work.left();
+    const int top = bottom / 10 + work.top();
+    EXPECT_EQ(w.pos(), QPoint(left, top));
+    EXPECT_EQ(w.size(), Raised(QSize(right - 2 * left, bottom - 2 * top)));
+    EXPECT_FALSE(w.isMaximized());
+
+    EXPECT_EQ(w.fntSize, 8);
+    EXPECT_EQ(w.fntFamily, "Tahoma");
+    EXPECT_EQ(w.fntEditSize, 8);
+    EXPECT_EQ(w.fntEditFamily, "Tahoma");
+    EXPECT_TRUE(Find<QToolButton>("bSetImage")->isChecked());
+    EXPECT_TRUE(Find<QToolButton>("tbAddResult")->isChecked());
+    EXPECT_FALSE(Find<QToolButton>("tbAddResult")->isEnabled());
+    EXPECT_FALSE(w.Content1->isVisible());
+
+    const TIniFile ini = Ini();
+    EXPECT_TRUE(ini.ReadDate("FirstStart", "FirstStart", QDate()).isValid());
+    EXPECT_EQ(ini.ReadString("Language", "Default", ""), "ENGLISH");
+    EXPECT_TRUE(QDir(Folder + "Plugins").exists());
+
+    EXPECT_EQ(ApplicationTitle, "Spirex v1.0");
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Spirex v1.0 \u2014 One turn loop coil"));
+    EXPECT_EQ(w.FormCoil, 0);
+    EXPECT_EQ(w.d.ws_ratio, 6);
+    EXPECT_NE(w.hDLL, 0u);
+}
+
+TEST_F(MainWindowTest, SecondStartKeepsTheFirstStartDate)
+{
+    {
+        TIniFile ini = Ini();
+        ini.WriteDate("FirstStart", "LastUpdated", QDate(2020, 3, 1));
+    }
+    Create();
+    EXPECT_FALSE(Ini().ValueExists("FirstStart", "FirstStart"));
+}
+
+TEST_F(MainWindowTest, MainMenuItemsStandAtTheirPositions)
+{
+    T_Spirex& w = Create();
+    EXPECT_EQ(ActionNames(w.MainMenu1->actions()), QStringList({"File1", "Customize1", "Help1", "Plugins1"}));
+    EXPECT_EQ(ActionNames(w.File1->actions()), QStringList({"Open1", "Save1", "onullinitialdata1", "N1", "Exit1"}));
+    EXPECT_EQ(ActionNames(w.Customize1->actions()), QStringList({"Language1", "Skins1", "N2", "Options1"}));
+    EXPECT_EQ(ActionNames(w.Help1->actions()), QStringList({"Content1", "Help2", "About1", "N4", "Checkforupdate2"}));
+    EXPECT_EQ(ActionNames(w.Plugins1->actions()), QStringList({"CheckforPluginUpdate", "N5"}));
+    EXPECT_EQ(w.Help2->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(w.findChild<QAction*>("Exit1"), w.Exit1);
+}
+
+TEST_F(MainWindowTest, LayoutWithOnlyPluginKeysUsesTheDefaultsRaisedToTheMinimum)
+{
+    CopyModule();
+    WriteIniText("[layout]\nring_x=300\nring_y=400\n");
+    T_Spirex& w = Start();
+    EXPECT_EQ(w.pos(), QPoint(10, 10));
+    EXPECT_EQ(w.size(), QSize(995, 560));
+}
+
+TEST_F(MainWindowTest, SavedPlacementIsRestored)
+{
+    CopyModule();
+    WriteIniText("[layout]\nx=40\ny=30\nwidth=1010\nheight=640\nwState=0\n");
+    T_Spirex& w = Start();
+    EXPECT_EQ(w.pos(), QPoint(40, 30));
+    EXPECT_EQ(w.size(), QSize(1010, 640));
+}
+
+TEST_F(MainWindowTest, AnyNonZeroWStateOpensMaximized)
+{
+    CopyModule();
+    for (const char* state : {"1", "2"}) {
+        WriteIniText(QByteArray("[layout]\nx=40\ny=30\nwidth=1000\nheight=600\nwState=") + state + "\n");
+        T_Spirex& w = Start();
+        EXPECT_TRUE(w.isMaximized()) << state;
+        Window.reset();
+    }
+}
+
+TEST_F(MainWindowTest, CloseWritesLayoutFontsAndEveryInput)
+{
+    CopyModule();
+    T_Spirex& w = Start();
+    w.move(33, 44);
+    w.resize(1001, 602);
+    w.close();
+
+    EXPECT_EQ(w.SettingsIni, nullptr);
+    EXPECT_EQ(w.hDLL, 0u);
+    const TIniFile ini = Ini();
+    EXPECT_EQ(ini.ReadInteger("layout", "x", -1), 33);
+    EXPECT_EQ(ini.ReadInteger("layout", "y", -1), 44);
+    EXPECT_EQ(ini.ReadInteger("layout", "width", -1), 1001);
+    EXPECT_EQ(ini.ReadInteger("layout", "height", -1), 602);
+    EXPECT_EQ(ini.ReadString("layout", "wState", ""), "0");
+    EXPECT_EQ(ini.ReadInteger("SaveData", "Font", -1), 8);
+    EXPECT_EQ(ini.ReadString("SaveData", "FontName", ""), "Tahoma");
+    EXPECT_EQ(ini.ReadInteger("SaveData", "FontEdit", -1), 8);
+    EXPECT_EQ(ini.ReadString("SaveData", "FontEditName", ""), "Tahoma");
+    EXPECT_EQ(ini.ReadInteger("SaveData", "ActivePage", -1), 0);
+    const QStringList data = ini.ReadSection("Data");
+    EXPECT_EQ(data.size(), 40);
+    for (const QString& key : data)
+        EXPECT_EQ(ini.ReadString("Data", key, "?"), key == "w/s" ? "6" : "0") << key.toStdString();
+    EXPECT_TRUE(ini.ValueExists("Language", "Default"));
+    EXPECT_TRUE(ini.ValueExists("FirstStart", "FirstStart"));
+}
+
+TEST_F(MainWindowTest, CloseOfAMaximizedWindowWritesWState)
+{
+    CopyModule();
+    WriteIniText("[layout]\nwState=1\n");
+    Start().close();
+    EXPECT_TRUE(Ini().ReadBool("layout", "wState", false));
+}
+
+TEST_F(MainWindowTest, ExitWritesNothingAtTheEnd)
+{
+    CopyModule();
+    T_Spirex& w = Start();
+    QFile before(IniPath());
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray written = before.readAll();
+    before.close();
+
+    // File > Exit ends the message loop; the platform then destroys the window unclosed.
+    QTimer::singleShot(0, w.Exit1, &QAction::trigger);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    Window.reset();
+
+    QFile after(IniPath());
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), written);
+    EXPECT_FALSE(Ini().SectionExists("layout"));
+    EXPECT_FALSE(Ini().SectionExists("Data"));
+}
+
+TEST_F(MainWindowTest, NextStartShowsTheSavedCoilFormAndPage)
+{
+    CopyModule();
+    {
+        TIniFile ini = Ini();
+        ini.WriteInteger("SaveData", "FormCoil", 4);
+        ini.WriteInteger("SaveData", "ActivePage", 1);
+    }
+    T_Spirex& w = Start();
+    EXPECT_EQ(w.FormCoil, 4);
+    EXPECT_EQ(w.sPageControl1->currentIndex(), 1);
+    EXPECT_EQ(w.sLabelFX4->text(), "Multilayer coil");
+    EXPECT_FALSE(w.Image1->pixmap().isNull());
+    w.close();
+    EXPECT_EQ(Ini().ReadInteger("SaveData", "ActivePage", -1), 1);
+}
+
+TEST_F(MainWindowTest, RefusedWritesAreShownAndLoseNothing)
+{
+    CopyModule();
+    // A folder in place of the settings file: every write is refused.
+    ASSERT_TRUE(QDir().mkpath(IniPath()));
+    T_Spirex& w = Start();
+    ASSERT_FALSE(Boxes.Texts.isEmpty());
+    EXPECT_EQ(Boxes.Texts.first(), "Unable to write to " + IniPath() + ".");
+    // The creation went on: units are loaded and the bar is open.
+    EXPECT_EQ(InitMeasure.dwFrequencyMultiplier, 1000.0L);
+    EXPECT_FALSE(w.JvXPBar1->Collapsed());
+
+    Boxes.Texts.clear();
+    w.close();
+    EXPECT_EQ(Boxes.Texts, QStringList{"Unable to write to " + IniPath() + "."});
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(QFileInfo(IniPath()).isDir());
+    Boxes.Texts.clear();
+}
+
+// --- Inputs: LoadInputData and SaveInputData ---
+
+namespace {
+
+struct DataKey {
+    const char* key;
+    Extended TIData::*field;
+};
+
+const DataKey NumberKeys[] = {
+    {"Frequency", &TIData::Frequency}, {"Induct", &TIData::Induct}, {"Capacity", &TIData::Capacity},
+    {"D0", &TIData::D0}, {"D1", &TIData::D1}, {"Dw1", &TIData::Dw1}, {"L1", &TIData::L1},
+    {"k1", &TIData::k1}, {"h1", &TIData::h1}, {"Dm", &TIData::Dm}, {"Dm_l", &TIData::Dm_l},
+    {"Dm_w", &TIData::Dm_w}, {"Dm_c", &TIData::Dm_c}, {"Rm", &TIData::Rm}, {"k", &TIData::k},
+    {"D2o", &TIData::D2_outer}, {"D2i", &TIData::D2_inner}, {"h2", &TIData::h2}, {"m2", &TIData::m2},
+    {"D7_1", &TIData::D7_1}, {"D7_2", &TIData::D7_2}, {"d7_3", &TIData::d7_3}, {"d7_4", &TIData::d7_4},
+    {"h7_1", &TIData::h7_1}, {"h7_2", &TIData::h7_2}, {"m7", &TIData::m7}, {"D8_1", &TIData::D8_1},
+    {"D8_2", &TIData::D8_2}, {"D8_s", &TIData::D8_s}, {"D8_W", &TIData::D8_W}, {"D9_1", &TIData::D9_1},
+    {"D9_2", &TIData::D9_2}, {"L10", &TIData::L10}, {"b", &TIData::b}, {"D_loop", &TIData::D_loop},
+    {"w", &TIData::w},
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, EveryDataKeyRoundTrips)
+{
+    {
+        TIniFile ini = Ini();
+        long double v = 0.25L;
+        for (const DataKey& k : NumberKeys) {
+            ini.WriteFloat("Data", k.key, v);
+            v += 1.5L;
+        }
+        ini.WriteInteger("Data", "n1", 7);
+        ini.WriteInteger("Data", "w/s", 4);
+        ini.WriteInteger("Data", "WireMaterial", 2);
+        ini.WriteInteger("Data", "WireType", 3);
+        ini.WriteInteger("SaveData", "FormCoil", 9);
+        ini.WriteInteger("SaveData", "ActivePage", 2);
+    }
+    T_Spirex& w = Create();
+    w.LoadInputData();
+
+    long double v = 0.25L;
+    for (const DataKey& k : NumberKeys) {
+        EXPECT_EQ(static_cast<long double>(w.d.*k.field), v) << k.key;
+        v += 1.5L;
+    }
+    EXPECT_EQ(w.d._n1, 7);
+    EXPECT_EQ(w.d.ws_ratio, 4);
+    EXPECT_EQ(w.d.w_material, 2);
+    EXPECT_EQ(w.d.w_type, 3);
+    EXPECT_EQ(w.FormCoil, 9);
+    EXPECT_EQ(w.sPageControl1->currentIndex(), 2);
+
+    // The insulation list is what the page shows; its entry is what is saved.
+    w.sComboBox2->setCurrentIndex(w.d.w_type);
+    ASSERT_TRUE(QFile::remove(IniPath()));
+    w.SaveInputData();
+
+    const TIniFile ini = Ini();
+    v = 0.25L;
+    for (const DataKey& k : NumberKeys) {
+        EXPECT_EQ(ini.ReadFloat("Data", k.key, -1), v) << k.key;
+        v += 1.5L;
+    }
+    EXPECT_EQ(ini.ReadInteger("Data", "n1", -1), 7);
+    EXPECT_EQ(ini.ReadInteger("Data", "w/s", -1), 4);
+    EXPECT_EQ(ini.ReadInteger("Data", "WireMaterial", -1), 2);
+    EXPECT_EQ(ini.ReadInteger("Data", "WireType", -1), 3);
+    EXPECT_EQ(ini.ReadInteger("SaveData", "ActivePage", -1), 2);
+    EXPECT_EQ(ini.ReadSection("Data").size(), 40);
+    EXPECT_FALSE(ini.ValueExists("Data", "pcb_ratio"));
+}
+
+TEST_F(MainWindowTest, LoadInputDataEdgeCases)
+{
+    {
+        TIniFile ini = Ini();
+        ini.WriteFloat("Data", "Dw1", 0.5L);
+        ini.WriteInteger("SaveData", "ActivePage", 7);
+        ini.WriteString("Data", "D1", "not a number");
+        ini.WriteInteger("SaveData", "FormCoil", 11);
+    }
+    T_Spirex& w = Create();
+    {
+        const QSignalBlocker quiet(w.sPageControl1);
+        w.sPageControl1->setCurrentIndex(1);
+    }
+    w.LoadInputData();
+    EXPECT_EQ(static_cast<long double>(w.d.h1), 0.5L); // h1 defaults to the Dw1 just read
+    EXPECT_EQ(w.sPageControl1->currentIndex(), 1);      // page 7 does not exist
+    EXPECT_EQ(static_cast<long double>(w.d.D1), 0.0L);
+    EXPECT_EQ(w.FormCoil, 0);                            // no bar item 11
+    EXPECT_EQ(w.d.ws_ratio, 6);
+}
+
+TEST_F(MainWindowTest, WireTypeIsSavedFromTheInsulationList)
+{
+    T_Spirex& w = Create();
+    w.d.w_type = 4;
+    w.sComboBox2->setCurrentIndex(-1);
+    w.SaveInputData();
+    EXPECT_EQ(Ini().ReadInteger("Data", "WireType", -1), 0);
+    w.sComboBox2->setCurrentIndex(2);
+    w.SaveInputData();
+    EXPECT_EQ(Ini().ReadInteger("Data", "WireType", -1), 2);
+}

@@ -1,0 +1,51 @@
+// The wait window: only its animation's rectangle, no frame, above other windows, centred over
+// the main window.
+#include "AppFixture.h"
+
+#include "app/_wait.h"
+
+using WaitFormTest = AppFixture;
+
+namespace {
+
+QPoint CentredOver(const QWidget& over, const QWidget& w)
+{
+    const QRect r = over.frameGeometry();
+    return QPoint(r.x() + (r.width() - w.width()) / 2, r.y() + (r.height() - w.height()) / 2);
+}
+
+} // namespace
+
+TEST_F(WaitFormTest, ShowsOnlyTheAnimationCentredOverTheMainWindow)
+{
+    CopyModule();
+    T_Spirex& w = Start();
+    TWaitForm wait;
+    EXPECT_EQ(wait.mask(), QRegion(3, 3, 94, 71));
+    EXPECT_TRUE(wait.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(wait.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(wait.size(), QSize(100, 77));
+    EXPECT_EQ(wait.windowTitle(), "Wait");
+
+    wait.JvGIFAnimator1->SetAnimate(true);
+    wait.show();
+    EXPECT_EQ(wait.pos(), CentredOver(w, wait));
+    EXPECT_TRUE(wait.JvGIFAnimator1->Animate());
+
+    // Shown again after the main window moved: centred again.
+    wait.hide();
+    wait.JvGIFAnimator1->SetAnimate(false);
+    w.move(w.x() + 37, w.y() + 21);
+    wait.show();
+    EXPECT_EQ(wait.pos(), CentredOver(w, wait));
+    EXPECT_FALSE(wait.JvGIFAnimator1->Animate());
+}
+
+TEST(WaitRegion, WindowWithoutVisibleChildrenKeepsItsShape)
+{
+    TWaitForm wait;
+    wait.JvGIFAnimator1->hide();
+    wait.clearMask();
+    MakeWaitRegion(&wait);
+    EXPECT_TRUE(wait.mask().isEmpty());
+}
