@@ -992,15 +992,17 @@ void T_Spirex::sPanel8MouseEnter() { formScroll = true; }
 
 void T_Spirex::sPanel8MouseLeave() { formScroll = false; }
 
+// A bar that fits its panel has no scroll bar and does not move: the wheel would otherwise slide
+// it out of sight with nothing on screen to bring it back.
 void T_Spirex::FormMouseWheelDown()
 {
-    if (formScroll)
+    if (formScroll && sScrollBar1->isVisibleTo(sPanel8))
         sScrollBar1->setValue(qMin(sScrollBar1->value() + 1, sScrollBar1->maximum()));
 }
 
 void T_Spirex::FormMouseWheelUp()
 {
-    if (formScroll)
+    if (formScroll && sScrollBar1->isVisibleTo(sPanel8))
         sScrollBar1->setValue(qMax(sScrollBar1->value() - 1, sScrollBar1->minimum()));
 }
 

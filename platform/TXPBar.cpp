@@ -12,7 +12,7 @@ constexpr int HitHeader = -2;
 constexpr int HitNothing = -1;
 constexpr int ItemsTopMargin = 4;
 constexpr int ItemsBottomMargin = 6;
-constexpr int TextIndent = 12;
+constexpr int TextIndent = 9;
 } // namespace
 
 TXPBar::TXPBar(QWidget* parent)

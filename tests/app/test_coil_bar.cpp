@@ -148,6 +148,14 @@ TEST_F(CoilBarTest, WheelScrollsOnlyWhileTheMouseIsOverTheBar)
     Wheel(&w, -120);
     EXPECT_EQ(w.sScrollBar1->value(), 100);
 
+    // A bar that fits its panel stays where it is.
+    w.sScrollBar1->setValue(0);
+    SetBarPanelHeight(w.JvXPBar1->height() + 20);
+    ASSERT_FALSE(w.sScrollBar1->isVisible());
+    Wheel(&w, -120);
+    EXPECT_EQ(w.sScrollBar1->value(), 0);
+    EXPECT_EQ(w.JvXPBar1->y(), 5);
+
     Leave(w.sPanel8);
     EXPECT_FALSE(w.formScroll);
     // A click on the bar always engages the wheel.
