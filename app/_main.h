@@ -52,7 +52,7 @@ public:
     QString fntFamily;
     int fntEditSize = 0;
     QString fntEditFamily;
-    TIData d;
+    TIData d{};
 
     std::unique_ptr<TIniFile> SettingsIni;
     QStringList PluginList;
