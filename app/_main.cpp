@@ -246,6 +246,7 @@ T_Spirex::T_Spirex(QWidget* parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
     CreateMenu();
     auto* client = new QWidget(this);
@@ -255,12 +256,18 @@ T_Spirex::T_Spirex(QWidget* parent)
     CreateLeftColumn();
     CreateTabs();
     CreateLog();
+    CreateCoilTab();
+    CreateInductanceTab();
+    CreateCorePanel();
+    CreateLogCommands();
 
     Guarded([this] { FormCreate(); });
 }
 
 T_Spirex::~T_Spirex()
 {
+    if (FWorker)
+        FWorker->DetachHost();
     FormDestroy();
     if (_Spirex == this)
         _Spirex = nullptr;
@@ -937,21 +944,6 @@ void T_Spirex::ShowActivePage()
         BuildCircuitPanel();
         setWindowTitle(ApplicationTitle + QStringLiteral(" \u2014 ") + sPageControl1->tabText(2));
     }
-}
-
-void T_Spirex::BuildCoilPanel()
-{
-    // [coil tab input panel]
-}
-
-void T_Spirex::BuildInductancePanel()
-{
-    // [inductance tab input panel]
-}
-
-void T_Spirex::BuildCircuitPanel()
-{
-    // [LC circuit tab panel]
 }
 
 void T_Spirex::JvXPBar1ItemClick(int index)

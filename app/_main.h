@@ -3,8 +3,10 @@
 // the results log on the right; its life from creation to destruction, the settings it keeps and
 // the units of measure.
 #include "engine/_const.h"
+#include "engine/_thread_calculate.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <memory>
@@ -33,7 +35,7 @@ extern QString ApplicationTitle;
 // application's title, the text followed by a full stop.
 void ApplicationShowException(const QString& message);
 
-class T_Spirex : public QMainWindow {
+class T_Spirex : public QMainWindow, public TCalculationHost {
     Q_OBJECT
 public:
     explicit T_Spirex(QWidget* parent = nullptr);
@@ -179,6 +181,57 @@ public:
 
     void setVisible(bool visible) override;
 
+    // --- Calculation requests: the frame shared by the tabs ---
+    // Empties the list, advances CalculateCount and fills the list with a new block's header.
+    void WriteResultHeader(QStringList& list);
+    // Caret to the end of the log; the text added next gets this colour.
+    void SetLogColor(const QColor& color);
+    // The control's text := the translation of numbered text id of the resource module.
+    void SetLocalizedCaption(QWidget* control, int id);
+    void Timer1Timer();
+    // Starts the calculation of the active tab: timer on, panels disabled, a worker with a copy
+    // of d. The report gives the window back.
+    void StartCalculation(material mt, int wireType, int gParam);
+    // True between StartCalculation and the end of the report.
+    bool Calculating() const { return FCalculating; }
+
+    // TCalculationHost: what the worker's report reads and writes of the window.
+    QString Translate(const QString& english) const override { return TranslateText(english); }
+    void LogAddLine(const QString& line) override;
+    void LogScrollToEnd() override;
+    QString CoilRow1UnitCaption() const override;
+    QString CoilRow2UnitCaption() const override;
+    QStringList InsulationItems() const override;
+    QString InsulationText() const override;
+    QString MaterialCaption() const override;
+    bool MaterialSelected(QString& item) const override;
+    bool AddResultDown() const override;
+    void GiveWindowBack(bool waitHiddenLast) override;
+    void ShowErrorBox(const QString& text) override;
+    void SetRecord(const TIData& record) override;
+
+    // --- Tab "Coil": panel, input edits and wire choice, request (app/_main_coil*.cpp) ---
+    QLabel* sLabel3 = nullptr;            // unit label of row 1
+    QLabel* sLabel5 = nullptr;            // unit label of row 2
+    TRadioGroup* sRadioGroup1 = nullptr;  // variant
+    TRadioGroup* sRadioGroup6 = nullptr;  // wire material
+    void CreateCoilTab();
+    // --- end of tab "Coil" ---
+
+    // --- Tabs "Inductance" and "Contur", unit drop-downs (app/_main_inductance*.cpp) ---
+    TRadioGroup* sRadioGroup4 = nullptr;  // variant
+    TRadioGroup* sRadioGroup7 = nullptr;  // wire material
+    void CreateInductanceTab();
+    // --- end of tabs "Inductance" and "Contur" ---
+
+    // --- Standard cores and log commands (app/_main_cores.cpp, app/_main_log.cpp) ---
+    void CreateCorePanel();
+    void sRadioGroup2Click();
+    void sRadioGroup3Click();
+    void sSpeedButton1Click();
+    void CreateLogCommands();
+    // --- end of standard cores and log commands ---
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
@@ -200,6 +253,8 @@ private:
     QString FLanguageDir;
     QString FLanguageFile;
     bool FShown = false;       // FormShow has run
+    bool FCalculating = false;
+    QPointer<TThreadCalculate> FWorker; // the running calculation, if any
     bool FTerminating = false; // ended by File > Exit: no closing writes
 };
 

@@ -158,6 +158,8 @@ void TThreadCalculate::FailureLine(bool arrow)
 
 void TThreadCalculate::ShowResult()
 {
+    if (!host_)
+        return;
     bool failed = static_cast<bool>(fault_);
     if (!failed) {
         try {

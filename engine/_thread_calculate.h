@@ -60,6 +60,8 @@ public:
     // Runs on the interface thread.
     void ShowResult();
     void ShowCircuitResult(long double Q, long double Cs);
+    // The window is going away: the report, when it comes, writes nothing. Interface thread only.
+    void DetachHost() { host_ = nullptr; }
 
     TIData d;
     TCoil1Result result1;

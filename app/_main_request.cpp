@@ -1,0 +1,148 @@
+// The frame of a calculation request that the tabs share: block header, log colour, translated
+// captions, the wait timer, starting the worker, and what the worker's report reads of the window.
+#include "app/_main.h"
+#include "app/_wait.h"
+#include "platform/TRadioGroup.h"
+#include "platform/TRichEdit.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+void T_Spirex::WriteResultHeader(QStringList& list)
+{
+    list.clear();
+    ++CalculateCount;
+    list << QString::number(CalculateCount) + LoadLanguageString(2000);
+    switch (sPageControl1->currentIndex()) {
+    case 0:
+        list << TranslateText(QStringLiteral("Coil calculation"));
+        list << QStringLiteral("\u2014 ") + sLabelFX4->text();
+        list << QStringLiteral("\t") + TranslateText(QStringLiteral("Coil inductance")) + QLatin1Char(' ')
+                + DisplayNumber(d.Induct, InitMeasure.dwInductanceMultiplier) + QLatin1Char(' ')
+                + TranslateText(InitMeasure.ssInductanceMeasureUnit);
+        break;
+    case 1:
+        list << TranslateText(QStringLiteral("Inductance calculation"));
+        list << QStringLiteral("\u2014 ") + sLabelFX4->text();
+        break;
+    case 2: list << TranslateText(QStringLiteral("Contour calculation")); break;
+    default: break;
+    }
+}
+
+void T_Spirex::SetLogColor(const QColor& color)
+{
+    RichEdit1->SetSelStart(RichEdit1->document()->characterCount());
+    RichEdit1->SetSelAttributesColor(color);
+}
+
+void T_Spirex::SetLocalizedCaption(QWidget* control, int id)
+{
+    const QString text = TranslateText(LoadLanguageString(id));
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(control))
+        group->setTitle(text);
+    else if (control)
+        control->setWindowTitle(text);
+}
+
+void T_Spirex::Timer1Timer()
+{
+    Timer1->stop();
+    if (WaitForm) {
+        WaitForm->show();
+        WaitForm->JvGIFAnimator1->SetAnimate(true);
+    }
+}
+
+void T_Spirex::StartCalculation(material mt, int wireType, int gParam)
+{
+    Timer1->start();
+    sPanel1->setEnabled(false);
+    sPanel2->setEnabled(false);
+    sPanel5->setEnabled(false);
+    FCalculating = true;
+    FWorker = new TThreadCalculate(false, d, InitMeasure, FormCoil, mt, wireType, gParam,
+                                   sPageControl1->currentIndex(), this);
+}
+
+void T_Spirex::LogAddLine(const QString& line) { RichEdit1->AppendLine(line); }
+
+void T_Spirex::LogScrollToEnd()
+{
+    QScrollBar* bar = RichEdit1->verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
+
+QString T_Spirex::CoilRow1UnitCaption() const { return sLabel3 ? sLabel3->text() : QString(); }
+QString T_Spirex::CoilRow2UnitCaption() const { return sLabel5 ? sLabel5->text() : QString(); }
+
+QStringList T_Spirex::InsulationItems() const
+{
+    QStringList items;
+    for (int i = 0; i < sComboBox2->count(); ++i)
+        items << sComboBox2->itemText(i);
+    return items;
+}
+
+QString T_Spirex::InsulationText() const { return sComboBox2->currentText(); }
+
+namespace {
+// The quality line names the material of the calculation: each tab has its own group.
+TRadioGroup* MaterialGroup(const T_Spirex* w)
+{
+    return w->sPageControl1->currentIndex() == 1 ? w->sRadioGroup7 : w->sRadioGroup6;
+}
+} // namespace
+
+QString T_Spirex::MaterialCaption() const
+{
+    TRadioGroup* g = MaterialGroup(this);
+    return g ? g->title() : QString();
+}
+
+bool T_Spirex::MaterialSelected(QString& item) const
+{
+    TRadioGroup* g = MaterialGroup(this);
+    if (!g || g->ItemIndex() < 0 || g->ItemIndex() >= g->Items().size())
+        return false;
+    item = g->Items().at(g->ItemIndex());
+    return true;
+}
+
+bool T_Spirex::AddResultDown() const { return tbAddResult->isChecked(); }
+
+void T_Spirex::GiveWindowBack(bool waitHiddenLast)
+{
+    auto hideWait = [] {
+        if (WaitForm) {
+            WaitForm->JvGIFAnimator1->SetAnimate(false);
+            WaitForm->hide();
+        }
+    };
+    Timer1->stop();
+    if (!waitHiddenLast)
+        hideWait();
+    sPanel1->setEnabled(true);
+    sPanel2->setEnabled(true);
+    sPanel5->setEnabled(true);
+    if (waitHiddenLast)
+        hideWait();
+    FCalculating = false;
+}
+
+void T_Spirex::ShowErrorBox(const QString& text)
+{
+    QMessageBox::critical(this, ApplicationTitle, text);
+}
+
+void T_Spirex::SetRecord(const TIData& record) { d = record; }
