@@ -19,6 +19,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QRadioButton;
 class QScrollBar;
 class QTabWidget;
 class QToolButton;
@@ -225,6 +226,10 @@ public:
     // --- end of tabs "Inductance" and "Contur" ---
 
     // --- Standard cores and log commands (app/_main_cores.cpp, app/_main_log.cpp) ---
+    TRadioGroup* sRadioGroup2 = nullptr;     // ferrite pot cores
+    TRadioGroup* sRadioGroup3 = nullptr;     // carbonyl-iron cores
+    QRadioButton* sRadioButton1 = nullptr;   // "Параметр пользователя"
+    QToolButton* sSpeedButton1 = nullptr;    // opens the core panel sPanel9
     void CreateCorePanel();
     void sRadioGroup2Click();
     void sRadioGroup3Click();
