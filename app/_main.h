@@ -21,6 +21,7 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QSlider;
 class QTabWidget;
 class QToolButton;
 class TIniFile;
@@ -212,11 +213,77 @@ public:
     void SetRecord(const TIData& record) override;
 
     // --- Tab "Coil": panel, input edits and wire choice, request (app/_main_coil*.cpp) ---
+    // Rows 1 to 7 of the panel: caption, edit, unit label, bevel line under the row.
+    QLabel* sLabel2 = nullptr;
+    QLabel* sLabel4 = nullptr;
+    QLabel* sLabel6 = nullptr;
+    QLabel* sLabel8 = nullptr;
+    QLabel* sLabel10 = nullptr;
+    QLabel* sLabel12 = nullptr;
+    QLabel* sLabel14 = nullptr;
+    TNumEditX* NumEditX1 = nullptr;
+    TNumEditX* NumEditX2 = nullptr;
+    TNumEditX* NumEditX3 = nullptr;
+    TNumEditX* NumEditX4 = nullptr;
+    TNumEditX* NumEditX5 = nullptr;
+    TNumEditX* NumEditX6 = nullptr;
+    TNumEditX* NumEditX7 = nullptr;
     QLabel* sLabel3 = nullptr;            // unit label of row 1
     QLabel* sLabel5 = nullptr;            // unit label of row 2
+    QLabel* sLabel7 = nullptr;
+    QLabel* sLabel9 = nullptr;
+    QLabel* sLabel11 = nullptr;
+    QLabel* sLabel13 = nullptr;
+    QLabel* sLabel33 = nullptr;
+    QFrame* sBevel1 = nullptr;
+    QFrame* sBevel2 = nullptr;
+    QFrame* sBevel3 = nullptr;
+    QFrame* sBevel4 = nullptr;
+    QFrame* sBevel5 = nullptr;
+    QFrame* sBevel6 = nullptr;
+    QFrame* sBevel7 = nullptr;
     TRadioGroup* sRadioGroup1 = nullptr;  // variant
     TRadioGroup* sRadioGroup6 = nullptr;  // wire material
+    QPushButton* sButton1 = nullptr;      // Calculate
+    QComboBox* sComboBox1 = nullptr;      // bare wire diameters, mm, laid over an edit
+    QComboBox* sComboBox3 = nullptr;      // AWG numbers, laid over an edit
+    QGroupBox* sGroupBox6 = nullptr;      // "W / s" of the printed coils
+    QSlider* sTrackBar1 = nullptr;        // positions 3 to 9: the ratio in tenths
+    bool FCoilBuilding = false;           // BuildCoilPanel is filling the edits from d
+    bool FEatContextMenu = false;         // a right-click opened a pick list over its edit
     void CreateCoilTab();
+    void sRadioGroup1Click();
+    // OnClick of both wire-material groups (sRadioGroup6 here, sRadioGroup7 on "Inductance").
+    void sRadioGroup6Click(TRadioGroup* Sender);
+    void sTrackBar1Change();
+    void sButton1Click();
+    void NumEditX1Exit();
+    void NumEditX2Exit();
+    void NumEditX3Exit();
+    void NumEditX4Exit();
+    void NumEditX5Exit();
+    void NumEditX6Exit();
+    void NumEditX7Exit();
+    void NumEditX8Exit();
+    void NumEditX8KeyUp();
+    void NumEditX2Enter();
+    void NumEditX3Enter();
+    void NumEditX4Enter();
+    void NumEditX1MouseDown(Qt::MouseButton Button);
+    void NumEditX2MouseDown(Qt::MouseButton Button);
+    void NumEditX3MouseDown(Qt::MouseButton Button);
+    void NumEditX4MouseDown(Qt::MouseButton Button);
+    void NumEditX5MouseDown(Qt::MouseButton Button);
+    void sComboBox1Change();
+    void sComboBox1Exit();
+    void sComboBox2Change();
+    void sComboBox2Exit();
+    void sComboBox3Change();
+    void sComboBox3Exit();
+    // The wire-size pick lists, opened over a wire-size edit by a right-button press.
+    void PlaceAwgCombo(TNumEditX* edit);
+    void PlaceWireDiameterCombo(TNumEditX* edit);
+    void onullinitialdata1Click();
     // --- end of tab "Coil" ---
 
     // --- Tabs "Inductance" and "Contur", unit drop-downs (app/_main_inductance*.cpp) ---

@@ -1,0 +1,353 @@
+// Tab "Coil": the edits keep d in step with what is typed, and the wire controls help with wire
+// sizes: standard diameters, AWG gauges, insulation types from the wire table.
+#include "app/_main.h"
+#include "app/_main_coil_fields.h"
+
+#include "engine/Mathematics.h"
+#include "platform/TIniFile.h"
+#include "platform/TRadioGroup.h"
+#include "shared/NumEditX.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabWidget>
+#include <cmath>
+
+using namespace coiltab;
+
+namespace {
+
+// Stores an edit of the tab "Coil" into its field for the current coil form and variant.
+void StoreRow(T_Spirex& w, int row)
+{
+    if (w.FCoilBuilding)
+        return; // the builder is filling the edits from d: nothing typed to keep
+    const Field f = CoilField(w.FormCoil, row, w.sRadioGroup1->ItemIndex());
+    FieldStore(w.d, f, Edit(w, row)->Value());
+}
+
+// The edit under a pick list: the first row edit whose top is the list's top.
+TNumEditX* EditUnder(const T_Spirex& w, const QComboBox* list)
+{
+    for (int row = 1; row <= 7; ++row)
+        if (Edit(w, row)->y() == list->y())
+            return Edit(w, row);
+    return nullptr;
+}
+
+// The wire table's outer diameter, for the insulation type that sComboBox2 shows, of the row
+// whose bare diameter reads as the list's text. The target keeps its value when nothing matches.
+void WireTableWalk(T_Spirex& w, TNumEditX* target, const QString& diameterText)
+{
+    const QString insulation = w.sComboBox2->currentText();
+    for (int r = 0; r < WireTableRows; ++r) {
+        if (!SameText(GeneralFormat(WireTable[r][0]), diameterText))
+            continue;
+        for (int column = 0; column < w.sComboBox2->count() && column < 5; ++column)
+            if (SameText(w.sComboBox2->itemText(column), insulation))
+                target->SetValue(WireTable[r][column] / InitMeasure.dwLengthMultiplier);
+    }
+}
+
+// The diameter list stays shown over the bare-diameter edit while an insulation type is chosen,
+// where the form and variant have a bare-diameter edit.
+bool HasBareDiameterRow(const T_Spirex& w)
+{
+    switch (w.FormCoil) {
+    case 1:
+    case 4: return w.sRadioGroup1->ItemIndex() == 0;
+    case 2:
+    case 3: return true;
+    default: return false;
+    }
+}
+
+void InsulationListVisibility(T_Spirex& w) { w.sComboBox1->setVisible(w.sComboBox2->currentIndex() > 0); }
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Leaving and entering the edits
+
+void T_Spirex::NumEditX1Exit() { StoreRow(*this, 1); }
+
+void T_Spirex::NumEditX2Exit()
+{
+    if (FormCoil == 2 && NumEditX3->Value() < NumEditX2->Value())
+        NumEditX3->SetValue(NumEditX2->Value());
+    StoreRow(*this, 2);
+}
+
+void T_Spirex::NumEditX3Exit()
+{
+    if ((FormCoil == 2 || FormCoil == 3) && NumEditX3->Value() < NumEditX2->Value())
+        NumEditX2->SetValue(NumEditX3->Value());
+    StoreRow(*this, 3);
+}
+
+void T_Spirex::NumEditX4Exit() { StoreRow(*this, 4); }
+void T_Spirex::NumEditX5Exit() { StoreRow(*this, 5); }
+void T_Spirex::NumEditX6Exit() { StoreRow(*this, 6); }
+void T_Spirex::NumEditX7Exit() { StoreRow(*this, 7); }
+
+void T_Spirex::NumEditX8Exit()
+{
+    if (NumEditX8->Value() == 0)
+        sButton1->setEnabled(false);
+    d.Induct = NumEditX8->Value() * InitMeasure.dwInductanceMultiplier;
+}
+
+void T_Spirex::NumEditX8KeyUp() { sButton1->setEnabled(!NumEditX8->text().isEmpty()); }
+
+void T_Spirex::NumEditX2Enter()
+{
+    // The inner size suggested from the outer one.
+    if (FormCoil == 8)
+        NumEditX2->SetValue(NumEditX1->Value() * 0.362L);
+    else if (FormCoil == 9)
+        NumEditX2->SetValue(NumEditX1->Value() * 0.4L);
+}
+
+namespace {
+// The insulated diameter estimated from the bare one; with Russian the insulation list and the
+// wire table give it instead. No bare diameter yet: nothing to estimate.
+void EstimateInsulated(T_Spirex& w, TNumEditX* target, const TNumEditX* source)
+{
+    if (IsRussian(w))
+        return;
+    const long double mult = InitMeasure.dwLengthMultiplier;
+    const long double bare = source->Value() * mult;
+    if (!(bare > 0))
+        return;
+    target->SetValue(InsulatedDiameter(bare) / mult);
+}
+} // namespace
+
+void T_Spirex::NumEditX3Enter()
+{
+    if (FormCoil >= 1 && FormCoil <= 3)
+        EstimateInsulated(*this, NumEditX3, NumEditX2);
+}
+
+void T_Spirex::NumEditX4Enter()
+{
+    if (FormCoil == 4)
+        EstimateInsulated(*this, NumEditX4, NumEditX3);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Right-click on a wire-size edit
+
+namespace {
+void OpenWireList(T_Spirex& w, TNumEditX* edit, Qt::MouseButton button, bool reacts)
+{
+    if (button != Qt::RightButton || !reacts)
+        return;
+    if (w.IsAWG != 0)
+        w.PlaceAwgCombo(edit);
+    else
+        w.PlaceWireDiameterCombo(edit);
+    // The right-click that opened a list does not also open the edit's own menu.
+    w.FEatContextMenu = !w.sComboBox1->isHidden() || !w.sComboBox3->isHidden();
+}
+} // namespace
+
+void T_Spirex::NumEditX1MouseDown(Qt::MouseButton Button) { OpenWireList(*this, NumEditX1, Button, FormCoil == 0); }
+
+void T_Spirex::NumEditX2MouseDown(Qt::MouseButton Button)
+{
+    OpenWireList(*this, NumEditX2, Button, FormCoil >= 1 && FormCoil <= 3 && sRadioGroup1->ItemIndex() == 0);
+}
+
+void T_Spirex::NumEditX3MouseDown(Qt::MouseButton Button)
+{
+    OpenWireList(*this, NumEditX3, Button, FormCoil == 4 && sRadioGroup1->ItemIndex() == 0);
+}
+
+void T_Spirex::NumEditX4MouseDown(Qt::MouseButton Button) { OpenWireList(*this, NumEditX4, Button, FormCoil == 5); }
+void T_Spirex::NumEditX5MouseDown(Qt::MouseButton Button) { OpenWireList(*this, NumEditX5, Button, FormCoil == 6); }
+
+void T_Spirex::PlaceAwgCombo(TNumEditX* edit)
+{
+    if (IsAWG != 1)
+        return;
+    sComboBox3->show();
+    sComboBox3->raise();
+    sComboBox3->move(edit->x(), edit->y());
+    sComboBox3->clear();
+    for (int gauge = 40; gauge >= 0; --gauge)
+        sComboBox3->addItem(QString::number(gauge));
+    SetComboText(sComboBox3, QStringLiteral("AWG"));
+    sComboBox3->setFocus();
+    sComboBox3->showPopup();
+}
+
+void T_Spirex::PlaceWireDiameterCombo(TNumEditX* edit)
+{
+    sComboBox1->show();
+    sComboBox1->raise();
+    sComboBox1->move(edit->x(), edit->y());
+    QStringList items = LoadLanguageString(2106).left(512).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QString dec = QLocale().decimalPoint();
+    for (QString& item : items)
+        item.replace(QLatin1Char('.'), dec);
+    sComboBox1->clear();
+    sComboBox1->addItems(items);
+    SetComboText(sComboBox1, TranslateText(QStringLiteral("mm")));
+    sComboBox1->setFocus();
+    sComboBox1->showPopup();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The wire lists
+
+void T_Spirex::sComboBox1Change()
+{
+    if (sComboBox1->isHidden())
+        return;
+    const QString text = ComboText(sComboBox1);
+    const long double mult = InitMeasure.dwLengthMultiplier;
+    long double D = 0;
+    // The lists' own items always read as numbers; any other text changes nothing.
+    if (!ReadLocaleNumber(text, D)) {
+        sComboBox1->hide();
+        return;
+    }
+    if (TNumEditX* under = EditUnder(*this, sComboBox1))
+        under->SetValue(D / mult);
+    sComboBox1->hide();
+    if (FormCoil == 4) {
+        NumEditX4->SetValue(D / mult);
+        WireTableWalk(*this, NumEditX4, text);
+        InsulationListVisibility(*this);
+    } else if (FormCoil >= 1 && FormCoil <= 3) {
+        NumEditX3->SetValue(D / mult);
+        d.Dw1 = NumEditX2->Value() * mult;
+        WireTableWalk(*this, NumEditX3, text);
+        InsulationListVisibility(*this);
+    }
+}
+
+void T_Spirex::sComboBox1Exit()
+{
+    if (SameText(ComboText(sComboBox1), TranslateText(QStringLiteral("mm"))))
+        sComboBox1->hide();
+    else
+        sComboBox1Change();
+}
+
+void T_Spirex::sComboBox2Change()
+{
+    const int index = sComboBox2->currentIndex();
+    if (!sComboBox2->isHidden()) {
+        const QString diameter = ComboText(sComboBox1);
+        if (FormCoil == 4) {
+            if (index > 0)
+                WireTableWalk(*this, NumEditX4, diameter);
+            d.w_type = index;
+        } else if ((FormCoil == 1 && sRadioGroup1->ItemIndex() == 0) || FormCoil == 2 || FormCoil == 3) {
+            if (index > 0)
+                WireTableWalk(*this, NumEditX3, diameter);
+            d.w_type = index;
+        }
+        // The diameter list covers only a bare-diameter edit (not the winding length of form 1
+        // nor the resistance of form 4 in their second variants), and locks only a diameter.
+        if (index == 0) {
+            sComboBox1->hide();
+            NumEditX3->setEnabled(true);
+        } else if (HasBareDiameterRow(*this)) {
+            sComboBox1->show();
+            NumEditX3->setEnabled(false);
+        }
+    }
+    if (sRadioGroup1->ItemIndex() == 0)
+        NumEditX3->setEnabled(true);
+
+    const QString mm = TranslateText(QStringLiteral("mm"));
+    const QString unit = TranslateText(InitMeasure.ssLengthMeasureUnit);
+    const bool listShown = !sComboBox1->isHidden();
+    switch (FormCoil) {
+    case 0: sLabel3->setText(listShown ? mm : unit); break;
+    case 1:
+    case 2:
+    case 3: sLabel5->setText(listShown ? mm : unit); break;
+    case 4: (listShown ? sLabel9 : sLabel7)->setText(unit); break;
+    case 5: sLabel9->setText(mm); break;
+    case 6: sLabel11->setText(mm); break;
+    default: break;
+    }
+    if (FormCoil == 4 && sRadioGroup1->ItemIndex() == 1)
+        sLabel7->setText(TranslateText(QStringLiteral("Ohm")));
+}
+
+void T_Spirex::sComboBox2Exit() { d.w_type = sComboBox2->currentIndex(); }
+
+void T_Spirex::sComboBox3Change()
+{
+    if (sComboBox3->isHidden())
+        return;
+    const QString text = ComboText(sComboBox3);
+    bool ok = false;
+    const int gauge = text.toInt(&ok);
+    if (!SameText(text, QStringLiteral("AWG")) && ok) {
+        AWG = gauge;
+        // 0.005 inch at AWG 36, a ratio of 92 over 39 gauges.
+        const long double diameter = 0.005L * 25.4L * std::pow(92.0L, (36.0L - AWG) / 39.0L);
+        if (TNumEditX* under = EditUnder(*this, sComboBox3)) {
+            under->SetValue(diameter / InitMeasure.dwLengthMultiplier);
+            for (int row = 1; row <= 7; ++row)
+                if (Edit(*this, row) == under) {
+                    void (T_Spirex::*const exits[])() = {&T_Spirex::NumEditX1Exit, &T_Spirex::NumEditX2Exit,
+                        &T_Spirex::NumEditX3Exit, &T_Spirex::NumEditX4Exit, &T_Spirex::NumEditX5Exit,
+                        &T_Spirex::NumEditX6Exit, &T_Spirex::NumEditX7Exit};
+                    (this->*exits[row - 1])();
+                }
+        }
+    }
+    sComboBox3->hide();
+}
+
+void T_Spirex::sComboBox3Exit() { sComboBox3Change(); }
+
+// ---------------------------------------------------------------------------------------------
+// Material, W / s, and clearing the inputs
+
+void T_Spirex::sRadioGroup6Click(TRadioGroup* Sender)
+{
+    if (Sender)
+        d.w_material = Sender->ItemIndex();
+}
+
+void T_Spirex::sTrackBar1Change() { d.ws_ratio = sTrackBar1->value(); }
+
+void T_Spirex::onullinitialdata1Click()
+{
+    // D8_W, D8_s, ws_ratio and pcb_ratio are kept.
+    d.Induct = 0;
+    d.Capacity = 0;
+    d.Frequency = 0;
+    d._n1 = 0;
+    for (Extended TIData::*f : {&TIData::D0, &TIData::k1, &TIData::D1, &TIData::Dw1, &TIData::L1, &TIData::h1, &TIData::w,
+             &TIData::D2_outer, &TIData::D2_inner, &TIData::h2, &TIData::m2, &TIData::Dm, &TIData::Dm_w, &TIData::Dm_l,
+             &TIData::Dm_c, &TIData::Rm, &TIData::k, &TIData::D7_1, &TIData::D7_2, &TIData::d7_3, &TIData::d7_4,
+             &TIData::h7_1, &TIData::h7_2, &TIData::m7, &TIData::D8_1, &TIData::D8_2, &TIData::D9_1, &TIData::D9_2,
+             &TIData::b, &TIData::L10, &TIData::D_loop})
+        d.*f = 0.0L;
+    d.w_type = 0;
+    d.w_material = 0;
+
+    SettingsIni->EraseSection(QStringLiteral("Data"));
+    SettingsIni->EraseSection(QStringLiteral("SaveData"));
+    SettingsIni->EraseSection(QStringLiteral("Measurement"));
+
+    FormCoil = 0;
+    {
+        const QSignalBlocker quiet(sPageControl1);
+        sPageControl1->setCurrentIndex(0);
+    }
+    ShowActivePage();
+}

@@ -1,0 +1,286 @@
+// Tab "Coil": the Calculate request. It opens a numbered block in the log, reads the edits of
+// the current coil form into d with an input line each, checks them, and starts the worker.
+#include "app/_main.h"
+#include "app/_main_coil_fields.h"
+
+#include "platform/TIniFile.h"
+#include "platform/TRadioGroup.h"
+#include "platform/TRichEdit.h"
+#include "shared/InsertBitmapToRichEdit.h"
+#include "shared/NumEditX.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSlider>
+#include <QToolButton>
+#include <stdexcept>
+
+using namespace coiltab;
+
+namespace {
+
+// A warning check failed: the box has been shown, the request ends without a worker.
+struct Stopped {};
+
+// Reads the edits of one coil form into d and writes its input lines, in the order the form
+// gives them.
+class CoilInputs {
+public:
+    explicit CoilInputs(T_Spirex& w) : W(w), Variant(w.sRadioGroup1->ItemIndex()) {}
+
+    // Row's edit into its field; the stored value.
+    long double Store(int row)
+    {
+        return FieldStore(W.d, CoilField(W.FormCoil, row, Variant), Edit(W, row)->Value());
+    }
+
+    // The field's stored value and the multiplier it was stored with.
+    long double Stored(int row) const
+    {
+        const Field f = CoilField(W.FormCoil, row, Variant);
+        return f.ext ? static_cast<long double>(W.d.*f.ext) : static_cast<long double>(W.d._n1);
+    }
+    long double StoredWith(int row) const { return Multiplier(CoilField(W.FormCoil, row, Variant).conv); }
+
+    void Line(const QString& text) { W.RichEdit1->AppendLine(text); }
+
+    void Measured(int row)
+    {
+        Line(QLatin1Char('\t') + Caption(W, row)->text() + QLatin1Char(' ') + DisplayNumber(Stored(row), StoredWith(row))
+             + QLatin1Char(' ') + UnitLabel(W, row)->text());
+    }
+
+    void Wire(int row)
+    {
+        QString gauge;
+        if (W.IsAWG == 1 && W.AWG > 0)
+            gauge = QStringLiteral(" (AWG-") + QString::number(W.AWG) + QLatin1Char(')');
+        Line(QLatin1Char('\t') + Caption(W, row)->text() + QLatin1Char(' ') + DisplayNumber(Stored(row), StoredWith(row))
+             + QLatin1Char(' ') + UnitLabel(W, row)->text() + gauge);
+    }
+
+    void Count(int row)
+    {
+        Line(QLatin1Char('\t') + Caption(W, row)->text() + QLatin1Char(' ') + DisplayNumber(Stored(row), 1));
+    }
+
+    void Choice(const QString& caption, const QString& text) { Line(QLatin1Char('\t') + caption + QStringLiteral(": ") + text); }
+
+    // A warning check: the text as it is, in a warning box.
+    void Warn(bool failed, const char* text)
+    {
+        if (!failed)
+            return;
+        QMessageBox::warning(&W, ApplicationTitle, QString::fromLatin1(text));
+        throw Stopped{};
+    }
+
+    // An error check: the request ends with an error carrying the text.
+    static void Fail(bool failed, const char* text)
+    {
+        if (failed)
+            throw std::runtime_error(text);
+    }
+
+    material Material() const
+    {
+        switch (W.sRadioGroup6->ItemIndex()) {
+        case 0: return Cu;
+        case 1: return Ag;
+        case 2: return Al;
+        default: return Al;
+        }
+    }
+
+    // Runs the form's input step; mt and wireType as the form sets them.
+    void Read(material& mt, int& wireType);
+
+private:
+    T_Spirex& W;
+    const int Variant;
+};
+
+void CoilInputs::Read(material& mt, int& wireType)
+{
+    TIData& d = W.d;
+    switch (W.FormCoil) {
+    case 0:
+        Store(1);
+        Store(2);
+        Measured(2);
+        Wire(1);
+        mt = Material();
+        break;
+    case 1:
+        Store(1);
+        Warn(d.D1 == 0, "D = 0");
+        Store(5);
+        if (Variant == 0 || Variant == 1)
+            Store(2);
+        mt = Material();
+        Measured(5);
+        Measured(1);
+        if (IsRussian(W))
+            Line(QLatin1Char('\t') + W.sLabel8->text() + QLatin1Char(' ') + W.sComboBox2->currentText());
+        if (Variant == 0) {
+            Store(3);
+            Warn(d.k1 < d.Dw1, "k < d");
+            Wire(2);
+            Measured(3);
+        } else if (Variant == 1) {
+            Measured(2);
+        }
+        break;
+    case 2:
+    case 3: {
+        mt = Material();
+        for (int row : {1, 2, 3, 5})
+            Store(row);
+        if (W.FormCoil == 3)
+            Store(6);
+        Warn(d.k1 < d.Dw1, "k < d");
+        Warn(d.h1 < d.k1, "p < k");
+        const int frequencyRow = W.FormCoil == 2 ? 6 : 7;
+        Store(frequencyRow);
+        if (W.FormCoil == 2) {
+            Measured(1);
+            Wire(2);
+            Measured(3);
+            Measured(5);
+            Measured(6);
+        } else {
+            Measured(7);
+            Measured(1);
+            Wire(2);
+            Measured(3);
+            Measured(5);
+            Count(6);
+        }
+        break;
+    }
+    case 4:
+        Store(1);
+        Store(2);
+        Measured(1);
+        Measured(2);
+        if (Variant == 0) {
+            Store(3);
+            Store(4);
+            Fail(d.k < d.Dm_w, "d.k < d.Dmw");
+            Wire(3);
+            Measured(4);
+            if (!W.sComboBox2->isHidden())
+                Choice(W.sLabel10->text(), W.sComboBox2->currentText());
+        } else if (Variant == 1) {
+            Store(3);
+            Measured(3);
+            if (!W.sComboBox2->isHidden())
+                Choice(W.sLabel10->text(), W.sComboBox2->currentText());
+            wireType = 0;
+            const QString text = W.sComboBox2->currentText();
+            for (int i = 0; i < W.sComboBox2->count(); ++i)
+                if (SameText(W.sComboBox2->itemText(i), text))
+                    wireType = i;
+        }
+        break;
+    case 5:
+        for (int row = 1; row <= 4; ++row)
+            Store(row);
+        Measured(1);
+        Measured(2);
+        Measured(3);
+        Wire(4);
+        break;
+    case 6:
+        for (int row = 1; row <= 5; ++row)
+            Store(row);
+        Fail(d.D2_outer == 0, "d.D2_outer = 0");
+        Fail(d.D2_inner == 0, "d.D2_inner = 0");
+        Fail(d.D2_inner > d.D2_outer, "d.D2_outer < d.D2_inner");
+        Measured(1);
+        Measured(2);
+        Measured(3);
+        Count(4);
+        Wire(5);
+        break;
+    case 7: {
+        for (int row = 1; row <= 7; ++row)
+            Store(row);
+        W.SettingsIni->WriteInteger(QStringLiteral("SaveData"), QStringLiteral("Initial Data7"), Variant);
+        for (int row = 1; row <= 6; ++row)
+            Measured(row);
+        Count(7);
+        const QStringList variants = W.sRadioGroup1->Items();
+        if (Variant < 0 || Variant >= variants.size())
+            throw std::out_of_range(QStringLiteral("List index out of bounds (%1)").arg(Variant).toStdString());
+        Choice(W.sRadioGroup1->title(), variants.at(Variant));
+        if (!W.sPanel9->isHidden() && W.sSpeedButton1)
+            W.sSpeedButton1Click();
+        const auto selected = [](const TRadioGroup* g) {
+            return g && g->ItemIndex() >= 0 && g->ItemIndex() < g->Items().size();
+        };
+        if (selected(W.sRadioGroup2))
+            Line(QLatin1Char('\t') + W.sRadioGroup2->Items().at(W.sRadioGroup2->ItemIndex()));
+        else if (selected(W.sRadioGroup3))
+            Line(QLatin1Char('\t') + W.sRadioGroup3->Items().at(W.sRadioGroup3->ItemIndex()));
+        break;
+    }
+    case 8:
+    case 9: {
+        Store(1);
+        Store(2);
+        const long double ratio = W.sTrackBar1->value() / 10.0L;
+        d.pcb_ratio = ratio;
+        Measured(1);
+        Measured(2);
+        Line(QLatin1Char('\t') + W.sGroupBox6->title() + QStringLiteral(": ") + GeneralFormat(ratio));
+        break;
+    }
+    case 10:
+        Store(1);
+        Measured(1);
+        break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void T_Spirex::sButton1Click()
+{
+    // The default cursor comes back on every way out.
+    struct Hourglass {
+        QWidget* w;
+        explicit Hourglass(QWidget* window) : w(window) { w->setCursor(Qt::WaitCursor); }
+        ~Hourglass() { w->unsetCursor(); }
+    } hourglass(this);
+
+    Guarded([this] {
+        QStringList header;
+        WriteResultHeader(header);
+        SetLogColor(QColor(255, 0, 0));
+        RichEdit1->AppendLines(header);
+        // Only the header is red; the block's lines follow in the log's own colour.
+        RichEdit1->SetSelAttributesColor(QColor());
+
+        if (bSetImage->isChecked()) {
+            RichEdit1->AppendLine(QStringLiteral("\r"));
+            const QImage picture = Image1->pixmap().toImage();
+            RichEdit1->SetSelStart(RichEdit1->document()->characterCount());
+            PasteBitmapIntoRichEdit(RichEdit1, &picture);
+            RichEdit1->AppendLine(QStringLiteral("\r"));
+        }
+
+        material mt = Al;
+        int wireType = 0;
+        try {
+            CoilInputs(*this).Read(mt, wireType);
+        } catch (const Stopped&) {
+            return;
+        }
+        StartCalculation(mt, wireType, sRadioGroup1->ItemIndex());
+    });
+}

@@ -1,0 +1,119 @@
+#pragma once
+// The main window on the tab "Coil": a coil form picked, its edits filled, Calculate pressed and
+// the log block read back line by line.
+#include "AppFixture.h"
+
+#include "engine/_thread_calculate.h"
+
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QPushButton>
+
+// Keeps every record the worker's report hands back, to compare with the window's d.
+class RecordingSpirex : public T_Spirex {
+public:
+    void SetRecord(const TIData& record) override
+    {
+        Reported = record;
+        ++Reports;
+        T_Spirex::SetRecord(record);
+    }
+    TIData Reported{};
+    int Reports = 0;
+};
+
+inline bool SameRecord(const TIData& a, const TIData& b) { return std::memcmp(&a, &b, sizeof(TIData)) == 0; }
+
+class CoilTabFixture : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        CopyModule();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void TearDown() override
+    {
+        if (Window)
+            WaitForReport();
+        AppFixture::TearDown();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // The window shown, as the program starts it, with pictures off and the additional results
+    // of the LC circuit off unless a test turns them on.
+    RecordingSpirex& Open(const QString& language = QStringLiteral("ENGLISH"))
+    {
+        Window = std::make_unique<RecordingSpirex>();
+        Window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+        QApplication::processEvents();
+        W().Lang = language;
+        W().bSetImage->setChecked(false);
+        W().tbAddResult->setChecked(false);
+        return W();
+    }
+
+    RecordingSpirex& W() { return static_cast<RecordingSpirex&>(*Window); }
+
+    // Picks a coil form as the bar does and rebuilds the tab "Coil".
+    void Select(int form, long double wantedInductance = 10)
+    {
+        W().d.Induct = wantedInductance;
+        W().FormCoil = form;
+        W().sPageControl1->setCurrentIndex(0);
+        W().ShowActivePage();
+    }
+
+    TNumEditX* Edit(int row) const
+    {
+        TNumEditX* const edits[] = {Window->NumEditX1, Window->NumEditX2, Window->NumEditX3, Window->NumEditX4,
+            Window->NumEditX5, Window->NumEditX6, Window->NumEditX7};
+        return edits[row - 1];
+    }
+
+    void WaitForReport()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (Window->Calculating() && clock.elapsed() < 120000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QApplication::processEvents();
+    }
+
+    // Presses Calculate and waits for the report.
+    void Calculate()
+    {
+        Window->sButton1->click();
+        WaitForReport();
+    }
+
+    // The log's lines; a picture stands as U+FFFC.
+    QStringList LogLines() const
+    {
+        QStringList lines = Window->RichEdit1->toPlainText().split(QLatin1Char('\n'));
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+
+    // The header of block n on the tab "Coil" for the current coil form.
+    QStringList Header(int n, const QString& inductance = QStringLiteral("10")) const
+    {
+        return {QString::number(n) + QStringLiteral(" ----------------------------------------"),
+            QStringLiteral("Coil calculation"), QStringLiteral("\u2014 ") + Window->sLabelFX4->text(),
+            QStringLiteral("\tCoil inductance ") + inductance + QStringLiteral(" \u00B5H")};
+    }
+
+    // The window's state between calculations.
+    void ExpectIdle()
+    {
+        EXPECT_FALSE(Window->Calculating());
+        EXPECT_FALSE(Window->Timer1->isActive());
+        EXPECT_TRUE(Window->sPanel1->isEnabled());
+        EXPECT_TRUE(Window->sPanel2->isEnabled());
+        EXPECT_TRUE(Window->sPanel5->isEnabled());
+        EXPECT_EQ(Window->cursor().shape(), Qt::ArrowCursor);
+    }
+};
