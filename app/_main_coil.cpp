@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -110,6 +111,11 @@ void T_Spirex::CreateCoilTab()
     sRadioGroup1 = new TRadioGroup(panel);
     sRadioGroup1->setObjectName(QStringLiteral("sRadioGroup1"));
     sRadioGroup1->setGeometry(33, 0, 322, 75);
+    // Two items in the design height under the caption.
+    if (QLayout* items = sRadioGroup1->layout()) {
+        items->setContentsMargins(9, 0, 9, 0);
+        items->setSpacing(0);
+    }
     sRadioGroup1->hide();
 
     sRadioGroup6 = new TRadioGroup(panel);
@@ -334,6 +340,9 @@ void T_Spirex::BuildCoilPanel()
     case 1:
         // Rows 2 and 3 follow the variant (sRadioGroup1Click).
         ShowRow(*this, 1, 2005, len);
+        Caption(*this, 2)->show();
+        Edit(*this, 2)->show();
+        UnitLabel(*this, 2)->show();
         ShowRow(*this, 5, 2079, RowUnit::Frequency);
         SetLocalizedCaption(sLabel8, 2108);
         ShowBevels(*this, 4);

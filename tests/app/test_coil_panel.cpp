@@ -1,0 +1,354 @@
+// The input panel of the tab "Coil": rows, captions, units, groups and values of each coil form,
+// the variant group, the wire lists in Russian, and the Calculate button's state.
+#include "test_coil_fixture.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QSlider>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+struct Row {
+    int row;
+    const char* caption;
+    const char* unit; // nullptr: the unit label stays hidden
+};
+
+struct PanelCase {
+    int form;
+    std::vector<Row> rows;
+    int bevels;       // bevels 1 to this one are shown
+    int variantTop;   // -1: sRadioGroup1 hidden
+    int materialTop;  // -1: sRadioGroup6 hidden
+    int ratioTop;     // -1: sGroupBox6 hidden
+    int buttonTop;
+    int hintRow;      // the edit showing the wire-gauge hint, 0 for none
+};
+
+const char* const F = "MHz";
+const char* const L = "mm";
+
+const PanelCase PanelCases[] = {
+    {0, {{1, "Wire diameter d:", L}, {2, "Working frequency f:", F}}, 2, -1, 84, -1, 199, 1},
+    {1, {{1, "Former diameter D:", L}, {2, "Wire diameter d:", L}, {3, "Wire diameter with insulation k:", L},
+            {5, "Working frequency f:", F}},
+        4, 204, 289, -1, 404, 2},
+    {2, {{1, "Former diameter D:", L}, {2, "Wire diameter d:", L}, {3, "Wire diameter with insulation k:", L},
+            {5, "Winding pitch p:", L}, {6, "Working frequency f:", F}},
+        6, -1, 244, -1, 359, 2},
+    {3, {{1, "Former diameter D:", L}, {2, "Wire diameter d:", L}, {3, "Wire diameter with insulation k:", L},
+            {5, "Winding pitch p:", L}, {6, "Number of sides of the former n:", nullptr}, {7, "Working frequency f:", F}},
+        7, -1, 284, -1, 399, 2},
+    {4, {{1, "Former diameter D:", L}, {2, "Winding length l:", L}, {3, "Wire diameter d:", L},
+            {4, "Wire diameter with insulation k:", L}},
+        3, 204, -1, -1, 289, 3},
+    {5, {{1, "Outside diameter D1:", L}, {2, "Inside diameter D2:", L}, {3, "Height h:", L}, {4, "Wire diameter d:", L}},
+        4, -1, -1, -1, 164, 4},
+    {6, {{1, "Outside diameter D1:", L}, {2, "Inside diameter D2:", L}, {3, "Height h:", L},
+            {4, "Magnetic permeability \u00B5:", nullptr}, {5, "Wire diameter d:", L}},
+        5, -1, -1, -1, 204, 5},
+    {7, {{1, "Outside diameter D1:", L}, {2, "Inside diameter D2:", L}, {3, "Winding space diameter D3:", L},
+            {4, "Centre post diameter D4:", L}, {5, "Core height h1:", L}, {6, "Winding space height h2:", L},
+            {7, "Magnetic permeability \u00B5:", nullptr}},
+        7, 284, -1, -1, 369, 0},
+    {8, {{1, "Outer diameter Do:", L}, {2, "Inner diameter Di:", L}}, 2, -1, -1, 84, 199, 0},
+    {9, {{1, "Outer diameter Do:", L}, {2, "Inner diameter Di:", L}}, 2, -1, -1, 84, 199, 0},
+    {10, {{1, "Width of a printing conductor b:", L}}, 1, -1, -1, -1, 44, 0},
+};
+
+} // namespace
+
+class CoilPanelTest : public CoilTabFixture {
+protected:
+    QLabel* Caption(int row) const
+    {
+        QLabel* const l[] = {Window->sLabel2, Window->sLabel4, Window->sLabel6, Window->sLabel8, Window->sLabel10,
+            Window->sLabel12, Window->sLabel14};
+        return l[row - 1];
+    }
+    QLabel* Unit(int row) const
+    {
+        QLabel* const l[] = {Window->sLabel3, Window->sLabel5, Window->sLabel7, Window->sLabel9, Window->sLabel11,
+            Window->sLabel13, Window->sLabel33};
+        return l[row - 1];
+    }
+    QFrame* Bevel(int row) const
+    {
+        QFrame* const b[] = {Window->sBevel1, Window->sBevel2, Window->sBevel3, Window->sBevel4, Window->sBevel5,
+            Window->sBevel6, Window->sBevel7};
+        return b[row - 1];
+    }
+    static int Top(const QWidget* w) { return w->isHidden() ? -1 : w->y(); }
+};
+
+TEST_F(CoilPanelTest, EachFormShowsItsRowsAndGroups)
+{
+    T_Spirex& w = Open();
+    // Distinct values in every field, so each row shows the one it holds.
+    TIData& d = w.d;
+    d.D0 = 1.5L;
+    d.Frequency = 7000;
+    d.D1 = 12;
+    d.Dw1 = 0.4L;
+    d.k1 = 0.45L;
+    d.h1 = 0.9L;
+    d._n1 = 5;
+    d.Dm = 8;
+    d.Dm_l = 9;
+    d.Dm_w = 0.3L;
+    d.k = 0.35L;
+    d.D2_outer = 21;
+    d.D2_inner = 11;
+    d.h2 = 6;
+    d.m2 = 400;
+    d.D7_1 = 31;
+    d.D7_2 = 5.5L;
+    d.d7_3 = 25;
+    d.d7_4 = 13;
+    d.h7_1 = 18;
+    d.h7_2 = 13.5L;
+    d.m7 = 1500;
+    d.D8_1 = 33;
+    d.D8_2 = 12;
+    d.D9_1 = 34;
+    d.D9_2 = 14;
+    d.b = 0.7L;
+    d.ws_ratio = 4;
+    const std::map<int, std::vector<long double>> values = {
+        {0, {1.5L, 7}}, {1, {12, 0.4L, 0.45L, 0, 7}}, {2, {12, 0.4L, 0.45L, 0, 0.9L, 7}},
+        {3, {12, 0.4L, 0.45L, 0, 0.9L, 5, 7}}, {4, {8, 9, 0.3L, 0.35L}}, {5, {21, 11, 6, 0.4L}},
+        {6, {21, 11, 6, 400, 0.4L}}, {7, {31, 5.5L, 25, 13, 18, 13.5L, 1500}}, {8, {33, 12}}, {9, {34, 14}}, {10, {0.7L}}};
+
+    for (const PanelCase& c : PanelCases) {
+        SCOPED_TRACE(c.form);
+        Select(c.form);
+        for (int row = 1; row <= 7; ++row) {
+            SCOPED_TRACE(row);
+            const auto shown = std::find_if(c.rows.begin(), c.rows.end(), [row](const Row& r) { return r.row == row; });
+            const bool isShown = shown != c.rows.end();
+            EXPECT_EQ(!Caption(row)->isHidden(), isShown);
+            EXPECT_EQ(!Edit(row)->isHidden(), isShown || row == 1);
+            EXPECT_EQ(!Bevel(row)->isHidden(), row <= c.bevels);
+            if (isShown) {
+                EXPECT_EQ(Caption(row)->text(), QString::fromUtf8(shown->caption));
+                EXPECT_EQ(!Unit(row)->isHidden(), shown->unit != nullptr);
+                if (shown->unit)
+                    EXPECT_EQ(Unit(row)->text(), QLatin1String(shown->unit));
+                EXPECT_EQ(Edit(row)->Value(), values.at(c.form)[row - 1]);
+                // Rows lie 40 pixels apart.
+                EXPECT_EQ(Edit(row)->geometry(), QRect(258, 40 * (row - 1) + 4, 71, 24));
+                EXPECT_EQ(Caption(row)->geometry().top(), 40 * (row - 1) - 1);
+            } else {
+                EXPECT_TRUE(Unit(row)->isHidden());
+            }
+            if (row <= 5)
+                EXPECT_EQ(!Edit(row)->toolTip().isEmpty(), row == c.hintRow);
+        }
+        EXPECT_EQ(Top(w.sRadioGroup1), c.variantTop);
+        EXPECT_EQ(Top(w.sRadioGroup6), c.materialTop);
+        EXPECT_EQ(Top(w.sGroupBox6), c.ratioTop);
+        EXPECT_EQ(Top(w.sButton1), c.buttonTop);
+        EXPECT_TRUE(w.sButton1->isEnabled());
+        EXPECT_EQ(w.tbAddResult->isEnabled(), c.form >= 1 && c.form <= 3);
+        EXPECT_TRUE(w.sComboBox1->isHidden());
+        EXPECT_TRUE(w.sComboBox2->isHidden());
+        if (c.form == 8 || c.form == 9) {
+            EXPECT_EQ(w.sGroupBox6->title(), "Ratio W / s");
+            EXPECT_EQ(w.sTrackBar1->value(), 4);
+        }
+        EXPECT_EQ(w.NumEditX8->Value(), 10.0L);
+    }
+}
+
+TEST_F(CoilPanelTest, CloseWoundSecondVariantInEnglishAndRussian)
+{
+    {
+        TIniFile ini = Ini();
+        ini.WriteInteger("SaveData", "Initial Data1", 1);
+    }
+    T_Spirex& w = Open();
+    w.d.L1 = 17;
+    w.d.Dw1 = 0.3L;
+    w.d.w_type = 2;
+    Select(1);
+    // The saved key selects the second item: the winding length in row 2.
+    EXPECT_EQ(w.sRadioGroup1->ItemIndex(), 1);
+    EXPECT_EQ(w.sRadioGroup1->title(), "Initial data");
+    EXPECT_EQ(w.sRadioGroup1->Items(), QStringList({"Wire diameter", "Winding length"}));
+    EXPECT_EQ(w.sLabel4->text(), "Winding length l:");
+    EXPECT_EQ(w.NumEditX2->Value(), 17.0L);
+    EXPECT_TRUE(w.sLabel6->isHidden());
+    EXPECT_TRUE(w.NumEditX3->isHidden());
+    EXPECT_TRUE(w.sBevel3->isHidden());
+    EXPECT_TRUE(w.sLabel8->isHidden());
+    EXPECT_FALSE(w.sBevel4->isHidden());
+    EXPECT_FALSE(w.sLabel10->isHidden());
+
+    w.Lang = "russian";
+    Select(1);
+    EXPECT_FALSE(w.sBevel3->isHidden());
+    EXPECT_FALSE(w.sLabel8->isHidden());
+    EXPECT_EQ(w.sLabel8->text(), "Wire insulation");
+    EXPECT_FALSE(w.sComboBox2->isHidden());
+    EXPECT_EQ(w.sComboBox2->pos(), w.NumEditX4->pos());
+    EXPECT_EQ(w.sComboBox2->currentIndex(), 2);
+    // The diameter list does not cover the winding length.
+    EXPECT_TRUE(w.sComboBox1->isHidden());
+
+    // Back to the wire diameter: the list lies over it, showing the stored diameter.
+    w.sRadioGroup1->SetItemIndex(0);
+    EXPECT_EQ(Ini().ReadInteger("SaveData", "Initial Data1", -1), 0);
+    EXPECT_EQ(w.sLabel4->text(), "Wire diameter d:");
+    EXPECT_FALSE(w.sComboBox1->isHidden());
+    EXPECT_EQ(w.sComboBox1->pos(), w.NumEditX2->pos());
+    EXPECT_EQ(w.sComboBox1->placeholderText() + w.sComboBox1->currentText(), "0.3");
+}
+
+TEST_F(CoilPanelTest, OutOfRangeVariantKeyTakesTheFirstMethod)
+{
+    {
+        TIniFile ini = Ini();
+        ini.WriteInteger("SaveData", "Initial Data2", 5);
+    }
+    T_Spirex& w = Open();
+    Select(4);
+    EXPECT_EQ(w.sRadioGroup1->ItemIndex(), 0);
+    EXPECT_EQ(w.sLabel6->text(), "Wire diameter d:");
+}
+
+TEST_F(CoilPanelTest, MultilayerResistanceVariantAfterARebuild)
+{
+    T_Spirex& w = Open("RUSSIAN");
+    w.d.Rm = 3.5L;
+    w.d.Dm_w = 0.2L;
+    w.d.w_type = 1;
+    Select(4);
+    w.sRadioGroup1->SetItemIndex(1);
+    Select(4);
+    EXPECT_EQ(w.sRadioGroup1->ItemIndex(), 1);
+    EXPECT_EQ(w.sLabel6->text(), "Winding resistance R:");
+    EXPECT_EQ(w.sLabel7->text(), "Ohm");
+    EXPECT_EQ(w.NumEditX3->Value(), 3.5L);
+    EXPECT_TRUE(w.NumEditX4->isHidden());
+    EXPECT_TRUE(w.sLabel8->isHidden());
+    EXPECT_FALSE(w.sComboBox2->isHidden());
+    EXPECT_EQ(w.sComboBox2->pos(), w.NumEditX5->pos());
+    // The resistance stays typeable whatever insulation is chosen.
+    EXPECT_TRUE(w.sComboBox1->isHidden());
+    EXPECT_TRUE(w.NumEditX3->isEnabled());
+    EXPECT_TRUE(w.NumEditX3->toolTip().isEmpty());
+
+    w.sRadioGroup1->SetItemIndex(0);
+    EXPECT_EQ(w.sLabel6->text(), "Wire diameter d:");
+    EXPECT_EQ(w.NumEditX3->Value(), 0.2L);
+    EXPECT_FALSE(w.NumEditX4->isHidden());
+    EXPECT_FALSE(w.sComboBox1->isHidden());
+    EXPECT_EQ(w.sComboBox1->pos(), w.NumEditX3->pos());
+    EXPECT_EQ(w.sComboBox1->count(), WireTableRows);
+    EXPECT_EQ(w.sLabel9->text(), "mm");
+}
+
+TEST_F(CoilPanelTest, LengthUnitOtherThanMillimetres)
+{
+    T_Spirex& w = Open("RUSSIAN");
+    InitMeasure.dwLengthMultiplier = 10;
+    InitMeasure.ssLengthMeasureUnit = "cm";
+    w.d.D1 = 25;
+    w.d.Dw1 = 0.5L;
+    w.d.k1 = 0.57L;
+    w.d.h1 = 2;
+    w.d.w_type = 2;
+    Select(2);
+    EXPECT_EQ(w.NumEditX1->Value(), 2.5L);
+    EXPECT_EQ(w.sLabel3->text(), "cm");
+    EXPECT_EQ(w.NumEditX2->Value(), 0.05L);
+    EXPECT_EQ(w.NumEditX3->Value(), 0.057L);
+    EXPECT_EQ(w.sLabel13->text(), "MHz");
+    // The wire list and its label stay in millimetres.
+    EXPECT_FALSE(w.sComboBox1->isHidden());
+    EXPECT_EQ(w.sComboBox1->currentText(), "0.5");
+    EXPECT_EQ(w.sLabel5->text(), "mm");
+    EXPECT_EQ(w.sComboBox1->itemText(0), "0.06");
+    EXPECT_EQ(w.sComboBox1->itemText(WireTableRows - 1), "2.5");
+}
+
+TEST_F(CoilPanelTest, WantedInductanceAndTheCalculateButton)
+{
+    T_Spirex& w = Open();
+    InitMeasure.dwInductanceMultiplier = 1000; // mH
+    Select(10, 0);
+    EXPECT_FALSE(w.sButton1->isEnabled());
+    Select(10, 1234.5678L);
+    EXPECT_EQ(w.NumEditX8->Value(), 1.235L); // 1.2345678 mH to three decimals
+    EXPECT_TRUE(w.sButton1->isEnabled());
+    // An empty wanted inductance leaves the button as it was.
+    Select(10, 0);
+    EXPECT_TRUE(w.sButton1->isEnabled());
+}
+
+TEST_F(CoilPanelTest, PotCoreInEnglish)
+{
+    {
+        TIniFile ini = Ini();
+        ini.WriteInteger("SaveData", "Initial Data3.1", 2);
+        ini.WriteInteger("SaveData", "Initial Data7", 1);
+    }
+    T_Spirex& w = Open();
+    Select(7);
+    EXPECT_TRUE(w.sRadioGroup1->isEnabled());
+    EXPECT_EQ(w.sRadioGroup1->ItemIndex(), 1);
+    EXPECT_EQ(w.sRadioGroup1->title(), "Calculation method");
+    EXPECT_EQ(w.sRadioGroup1->Items(), QStringList({"Method 1", "Method 2"}));
+    if (w.sSpeedButton1)
+        EXPECT_TRUE(w.sSpeedButton1->isHidden());
+    EXPECT_TRUE(w.sPanel9->isHidden());
+    EXPECT_TRUE(w.JvXPBar1->ItemVisible(7));
+}
+
+TEST_F(CoilPanelTest, RussianWireListsOfTheSingleLayerForms)
+{
+    T_Spirex& w = Open("RUSSIAN");
+    w.d.Dw1 = 0.5L;
+    w.d.k1 = 0.6L;
+    w.d.w_type = 2;
+    Select(3);
+    EXPECT_FALSE(w.sComboBox2->isHidden());
+    EXPECT_EQ(w.sComboBox2->pos(), w.NumEditX4->pos());
+    EXPECT_EQ(w.sComboBox2->currentIndex(), 2);
+    EXPECT_FALSE(w.sComboBox1->isHidden());
+    EXPECT_EQ(w.sComboBox1->pos(), w.NumEditX2->pos());
+    EXPECT_EQ(w.sComboBox1->count(), WireTableRows);
+    EXPECT_FALSE(w.sLabel8->isHidden());
+    EXPECT_TRUE(w.NumEditX4->isHidden());
+    EXPECT_EQ(w.sLabel5->text(), "mm");
+    // The builder's values stand, not the wire table's.
+    EXPECT_EQ(w.NumEditX3->Value(), 0.6L);
+    EXPECT_EQ(w.d.w_type, 2);
+
+    w.d.w_type = 0;
+    Select(3);
+    EXPECT_FALSE(w.sComboBox2->isHidden());
+    EXPECT_TRUE(w.sComboBox1->isHidden());
+    EXPECT_TRUE(w.NumEditX3->isEnabled());
+}
+
+TEST_F(CoilPanelTest, MaterialAndRatioControlsKeepTheirFields)
+{
+    T_Spirex& w = Open();
+    w.d.w_material = 2;
+    Select(1);
+    EXPECT_EQ(w.sRadioGroup6->ItemIndex(), 2);
+    EXPECT_EQ(w.sRadioGroup6->title(), "Material of wire");
+    EXPECT_EQ(w.sRadioGroup6->Items(), QStringList({"Copper", "Silver", "Aluminium"}));
+    w.sRadioGroup6->Button(1)->click();
+    EXPECT_EQ(w.d.w_material, 1);
+
+    Select(8);
+    w.sTrackBar1->setValue(8);
+    EXPECT_EQ(w.d.ws_ratio, 8);
+    Select(9);
+    EXPECT_EQ(w.sTrackBar1->value(), 8);
+}
