@@ -8,6 +8,7 @@
 #include "shared/NumEditX.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -59,7 +60,8 @@ private:
 
 bool LeavesWithinWindow(QEvent* e)
 {
-    if (e->type() != QEvent::FocusOut)
+    // While a list is dropped down the focus is in the list, not gone from the drop-down.
+    if (e->type() != QEvent::FocusOut || QApplication::activePopupWidget())
         return false;
     const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
     return r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason && r != Qt::MenuBarFocusReason;
@@ -111,6 +113,10 @@ void T_Spirex::CreateCoilTab()
     sRadioGroup1 = new TRadioGroup(panel);
     sRadioGroup1->setObjectName(QStringLiteral("sRadioGroup1"));
     sRadioGroup1->setGeometry(33, 0, 322, 75);
+    // Two items from the start, so that the forms without variants find item 0 selectable
+    // before a form with variants has filled the group.
+    sRadioGroup1->SetItems({QStringLiteral("Wire diameter"), QStringLiteral("Winding length")});
+    sRadioGroup1->SetItemIndex(0);
     // Two items in the design height under the caption.
     if (QLayout* items = sRadioGroup1->layout()) {
         items->setContentsMargins(9, 0, 9, 0);

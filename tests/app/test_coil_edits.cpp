@@ -1,0 +1,400 @@
+// The edits of the tab "Coil" and the wire controls: what leaving and entering an edit does to d
+// and to the other edits, the wire-size pick lists, the insulation list with the wire table, and
+// "To null initial data".
+#include "test_coil_fixture.h"
+
+#include "engine/Mathematics.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QSlider>
+#include <cmath>
+
+class CoilEditsTest : public CoilTabFixture {
+protected:
+    // Opens the pick list of a wire-size edit as a right-click does, and closes its popup.
+    void RightClick(TNumEditX* edit)
+    {
+        QTest::mouseClick(edit, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        QApplication::processEvents();
+        for (QComboBox* c : {Window->sComboBox1, Window->sComboBox3})
+            c->hidePopup();
+    }
+
+    // A pick from a drop-down, as the user makes it.
+    static void Pick(QComboBox* c, const QString& item)
+    {
+        const int i = c->findText(item);
+        ASSERT_GE(i, 0) << item.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+
+    static QStringList Items(const QComboBox* c)
+    {
+        QStringList items;
+        for (int i = 0; i < c->count(); ++i)
+            items << c->itemText(i);
+        return items;
+    }
+
+    void Activate()
+    {
+        Window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    }
+};
+
+TEST_F(CoilEditsTest, TypingTheWantedInductance)
+{
+    T_Spirex& w = Open();
+    Activate();
+    Select(0, 0);
+    EXPECT_FALSE(w.sButton1->isEnabled());
+    w.NumEditX8->setFocus();
+    w.NumEditX8->clear();
+    QTest::keyClick(w.NumEditX8, Qt::Key_4);
+    EXPECT_TRUE(w.sButton1->isEnabled());
+    QTest::keyClick(w.NumEditX8, Qt::Key_7);
+    w.NumEditX1->setFocus(); // leaving stores the value
+    EXPECT_EQ(static_cast<long double>(w.d.Induct), 47.0L);
+
+    // Typed into a row and left: stored in its field at once.
+    QTest::keyClicks(w.NumEditX1, "2");
+    w.NumEditX8->setFocus();
+    EXPECT_EQ(static_cast<long double>(w.d.D0), 2.0L);
+
+    w.NumEditX8->selectAll();
+    QTest::keyClick(w.NumEditX8, Qt::Key_0);
+    EXPECT_TRUE(w.sButton1->isEnabled());
+    w.NumEditX1->setFocus();
+    EXPECT_FALSE(w.sButton1->isEnabled());
+    EXPECT_EQ(static_cast<long double>(w.d.Induct), 0.0L);
+}
+
+TEST_F(CoilEditsTest, LeavingAnEditStoresItsField)
+{
+    T_Spirex& w = Open();
+    InitMeasure.dwLengthMultiplier = 10;
+    InitMeasure.dwFrequencyMultiplier = 1000;
+    struct Case {
+        int form, variant, row;
+        long double typed;
+        std::function<long double(const TIData&)> field;
+        long double stored;
+    };
+    const Case cases[] = {
+        {5, 0, 2, 0.7L, [](const TIData& d) { return d.D2_inner; }, 7},
+        {1, 1, 2, 1.5L, [](const TIData& d) { return d.L1; }, 15},
+        {1, 0, 2, 0.05L, [](const TIData& d) { return d.Dw1; }, 0.5L},
+        {1, 0, 5, 2, [](const TIData& d) { return d.Frequency; }, 2000},
+        {3, 0, 6, 7.5L, [](const TIData& d) { return d._n1; }, 8},
+        {4, 1, 3, 2.5L, [](const TIData& d) { return d.Rm; }, 2.5L},
+        {6, 0, 4, 300, [](const TIData& d) { return d.m2; }, 300},
+        {7, 0, 7, 2000, [](const TIData& d) { return d.m7; }, 2000},
+        {10, 0, 1, 0.1L, [](const TIData& d) { return d.b; }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form * 100 + c.row);
+        Select(c.form);
+        w.sRadioGroup1->SetItemIndex(c.variant);
+        Edit(c.row)->SetValue(c.typed);
+        emit Edit(c.row)->Exit();
+        EXPECT_EQ(c.field(w.d), c.stored);
+    }
+
+    // Survives a change of coil form and back.
+    Select(5);
+    Edit(3)->SetValue(0.9L);
+    emit Edit(3)->Exit();
+    Select(0);
+    Select(5);
+    EXPECT_EQ(Edit(3)->Value(), 0.9L);
+
+    // An edit without a field for the form stores nothing.
+    const TIData before = w.d;
+    Select(10);
+    Edit(4)->SetValue(123);
+    emit Edit(4)->Exit();
+    EXPECT_TRUE(SameRecord(w.d, before));
+}
+
+TEST_F(CoilEditsTest, BareAndInsulatedDiametersKeepTheirOrder)
+{
+    T_Spirex& w = Open();
+    Select(2);
+    Edit(2)->SetValue(0.6L);
+    Edit(3)->SetValue(0.5L);
+    emit Edit(2)->Exit();
+    EXPECT_EQ(Edit(3)->Value(), 0.6L);
+    EXPECT_EQ(static_cast<long double>(w.d.Dw1), 0.6L);
+
+    for (int form : {2, 3}) {
+        Select(form);
+        Edit(2)->SetValue(0.6L);
+        Edit(3)->SetValue(0.4L);
+        emit Edit(3)->Exit();
+        EXPECT_EQ(Edit(2)->Value(), 0.4L) << form;
+        EXPECT_EQ(static_cast<long double>(w.d.k1), 0.4L);
+    }
+
+    // The close-wound coil leaves both as typed.
+    Select(1);
+    w.sRadioGroup1->SetItemIndex(0);
+    Edit(2)->SetValue(0.6L);
+    Edit(3)->SetValue(0.5L);
+    emit Edit(2)->Exit();
+    emit Edit(3)->Exit();
+    EXPECT_EQ(Edit(3)->Value(), 0.5L);
+    EXPECT_EQ(Edit(2)->Value(), 0.6L);
+}
+
+TEST_F(CoilEditsTest, EstimatesOnEntering)
+{
+    T_Spirex& w = Open();
+    InitMeasure.dwLengthMultiplier = 10;
+    Select(2);
+    Edit(2)->SetValue(0.05L);
+    Edit(3)->SetValue(1);
+    emit Edit(3)->Enter();
+    EXPECT_EQ(Edit(3)->Value(), InsulatedDiameter(0.5L) / 10);
+    EXPECT_NEAR(static_cast<double>(Edit(3)->Value()), 0.0545, 1e-12);
+
+    Select(4);
+    w.sRadioGroup1->SetItemIndex(0);
+    Edit(3)->SetValue(0.02L);
+    emit Edit(4)->Enter();
+    EXPECT_EQ(Edit(4)->Value(), InsulatedDiameter(0.02L * 10) / 10);
+
+    // No bare diameter yet: nothing to estimate from.
+    Select(1);
+    w.sRadioGroup1->SetItemIndex(0);
+    Edit(2)->SetValue(0);
+    Edit(3)->SetValue(0.3L);
+    emit Edit(3)->Enter();
+    EXPECT_EQ(Edit(3)->Value(), 0.3L);
+
+    // In Russian the insulation list gives the outer diameter instead.
+    w.Lang = "RUSSIAN";
+    Select(2);
+    Edit(2)->SetValue(0.05L);
+    Edit(3)->SetValue(1);
+    emit Edit(3)->Enter();
+    EXPECT_EQ(Edit(3)->Value(), 1.0L);
+
+    // The printed spirals suggest the inner size from the outer one.
+    for (const auto& [form, factor] : std::vector<std::pair<int, long double>>{{8, 0.362L}, {9, 0.4L}}) {
+        Select(form);
+        Edit(1)->SetValue(50);
+        Edit(2)->SetValue(33);
+        emit Edit(2)->Enter();
+        EXPECT_EQ(Edit(2)->Value(), 50 * factor);
+    }
+    EXPECT_EQ(Edit(2)->Value(), 20.0L);
+}
+
+TEST_F(CoilEditsTest, AwgPickList)
+{
+    T_Spirex& w = Open();
+    Activate();
+    w.IsAWG = 1;
+    InitMeasure.dwLengthMultiplier = 10;
+    Select(5);
+    RightClick(w.NumEditX4);
+    ASSERT_FALSE(w.sComboBox3->isHidden());
+    EXPECT_EQ(w.sComboBox3->pos(), w.NumEditX4->pos());
+    const QStringList items = Items(w.sComboBox3);
+    ASSERT_EQ(items.size(), 41);
+    EXPECT_EQ(items.first(), "40");
+    EXPECT_EQ(items.last(), "0");
+    EXPECT_EQ(w.sComboBox3->placeholderText(), "AWG");
+    EXPECT_EQ(w.sComboBox3->currentIndex(), -1);
+    EXPECT_FALSE(w.sComboBox3->isEditable());
+
+    struct Gauge {
+        const char* item;
+        double mm;
+    };
+    for (const Gauge& g : {Gauge{"36", 0.127}, Gauge{"24", 0.5106}, Gauge{"0", 8.2515}}) {
+        SCOPED_TRACE(g.item);
+        RightClick(w.NumEditX4);
+        Pick(w.sComboBox3, g.item);
+        EXPECT_TRUE(w.sComboBox3->isHidden());
+        EXPECT_EQ(w.AWG, QString(g.item).toInt());
+        EXPECT_NEAR(static_cast<double>(w.NumEditX4->Value()), g.mm / 10, 1e-5);
+        // The edit's own exit handler has stored it.
+        EXPECT_EQ(static_cast<long double>(w.d.Dw1), w.NumEditX4->Value() * 10);
+    }
+
+    // Leaving the list without a pick changes nothing.
+    RightClick(w.NumEditX4);
+    const long double before = w.NumEditX4->Value();
+    w.NumEditX8->setFocus();
+    EXPECT_TRUE(w.sComboBox3->isHidden());
+    EXPECT_EQ(w.NumEditX4->Value(), before);
+}
+
+TEST_F(CoilEditsTest, WhichListARightClickOpens)
+{
+    T_Spirex& w = Open();
+    Activate();
+    Select(6);
+    w.IsAWG = 0;
+    QTest::mouseClick(w.NumEditX5, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QApplication::processEvents();
+    // The list is dropped down, and the click's context-menu request does not open the edit's
+    // own menu (a menu that did open is closed, so the test goes on to fail).
+    EXPECT_TRUE(w.sComboBox1->view()->isVisible());
+    w.sComboBox1->hidePopup();
+    bool menuOpened = false;
+    QTimer::singleShot(200, [&menuOpened] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            menuOpened = true;
+            menu->close();
+        }
+    });
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), w.NumEditX5->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(w.NumEditX5, &request);
+    QTest::qWait(250);
+    EXPECT_FALSE(menuOpened);
+    EXPECT_FALSE(w.sComboBox1->isHidden());
+    EXPECT_TRUE(w.sComboBox3->isHidden());
+    EXPECT_EQ(w.sComboBox1->pos(), w.NumEditX5->pos());
+    w.NumEditX8->setFocus(); // left on "mm": hidden again
+    EXPECT_TRUE(w.sComboBox1->isHidden());
+
+    w.IsAWG = 2;
+    RightClick(w.NumEditX5);
+    EXPECT_TRUE(w.sComboBox1->isHidden());
+    EXPECT_TRUE(w.sComboBox3->isHidden());
+
+    // Only the wire-size edit of the form reacts, and only to the right button.
+    w.IsAWG = 1;
+    RightClick(w.NumEditX4);
+    QTest::mouseClick(w.NumEditX5, Qt::LeftButton);
+    EXPECT_TRUE(w.sComboBox3->isHidden());
+    Select(1);
+    w.sRadioGroup1->SetItemIndex(1);
+    RightClick(w.NumEditX2);
+    EXPECT_TRUE(w.sComboBox3->isHidden());
+    w.sRadioGroup1->SetItemIndex(0);
+    RightClick(w.NumEditX2);
+    EXPECT_FALSE(w.sComboBox3->isHidden());
+}
+
+TEST_F(CoilEditsTest, DiameterListFollowsTheLocale)
+{
+    // Every diameter of the list reads as the wire table writes it, in either separator.
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        Window.reset();
+        T_Spirex& w = Open();
+        Activate();
+        Select(2);
+        RightClick(w.NumEditX2);
+        const QStringList items = Items(w.sComboBox1);
+        ASSERT_EQ(items.size(), WireTableRows);
+        for (int r = 0; r < WireTableRows; ++r)
+            EXPECT_EQ(items[r], GeneralFormat(WireTable[r][0])) << r;
+        EXPECT_EQ(w.sComboBox1->placeholderText(), "mm");
+        EXPECT_EQ(items[0], locale.decimalPoint() == "," ? "0,06" : "0.06");
+
+        Pick(w.sComboBox1, locale.decimalPoint() == "," ? "0,5" : "0.5");
+        EXPECT_TRUE(w.sComboBox1->isHidden());
+        EXPECT_EQ(Edit(2)->Value(), 0.5L);
+        EXPECT_EQ(Edit(3)->Value(), 0.5L); // "Manual": the bare diameter's own column
+        EXPECT_EQ(static_cast<long double>(w.d.Dw1), 0.5L);
+    }
+}
+
+TEST_F(CoilEditsTest, InsulationTypeTakesTheWireTable)
+{
+    T_Spirex& w = Open("RUSSIAN");
+    w.d.Dw1 = 0.5L;
+    w.d.w_type = 0;
+    Select(2);
+    ASSERT_FALSE(w.sComboBox2->isHidden());
+    EXPECT_TRUE(w.sComboBox1->isHidden());
+    EXPECT_EQ(w.sLabel5->text(), "mm");
+
+    // Row 33 of the wire table: 0.5 mm bare, 0.57 mm with the second insulation type.
+    Pick(w.sComboBox2, QString::fromUtf8("\u041F\u042D\u0412-2"));
+    EXPECT_EQ(w.d.w_type, 2);
+    EXPECT_EQ(Edit(3)->Value(), 0.57L);
+    EXPECT_FALSE(w.sComboBox1->isHidden());
+    EXPECT_EQ(w.sLabel5->text(), "mm");
+
+    // A pick from the diameter list over the bare-diameter edit: the outer diameter follows.
+    Pick(w.sComboBox1, "0.8");
+    EXPECT_EQ(Edit(2)->Value(), 0.8L);
+    EXPECT_EQ(Edit(3)->Value(), 0.89L);
+    EXPECT_EQ(static_cast<long double>(w.d.Dw1), 0.8L);
+    EXPECT_FALSE(w.sComboBox1->isHidden());
+
+    // Back to "Manual": the list goes, the insulated diameter is typed again.
+    Pick(w.sComboBox2, "Manual");
+    EXPECT_EQ(w.d.w_type, 0);
+    EXPECT_TRUE(w.sComboBox1->isHidden());
+    EXPECT_TRUE(w.NumEditX3->isEnabled());
+
+    // The multilayer coil takes the outer diameter into row 4.
+    w.d.Dm_w = 0.2L;
+    Select(4);
+    w.sRadioGroup1->SetItemIndex(0);
+    Pick(w.sComboBox2, QString::fromUtf8("\u041F\u042D\u041B"));
+    EXPECT_EQ(w.d.w_type, 3);
+    EXPECT_EQ(Edit(4)->Value(), 0.23L);
+    EXPECT_FALSE(w.sComboBox1->isHidden());
+    w.sComboBox2->setCurrentIndex(1);
+    w.sComboBox2Exit();
+    EXPECT_EQ(w.d.w_type, 1);
+}
+
+TEST_F(CoilEditsTest, ToNullInitialData)
+{
+    T_Spirex& w = Open();
+    Select(5);
+    w.sPageControl1->setCurrentIndex(1);
+    for (Extended* f : {&w.d.Induct, &w.d.Frequency, &w.d.D0, &w.d.D1, &w.d.D2_outer, &w.d.D8_1, &w.d.D8_W, &w.d.D8_s,
+             &w.d.pcb_ratio, &w.d.L10, &w.d.m7})
+        *f = 3.0L;
+    w.d._n1 = 6;
+    w.d.w_type = 2;
+    w.d.w_material = 1;
+    w.d.ws_ratio = 8;
+    {
+        TIniFile ini = Ini();
+        ini.WriteString("Data", "D1", "3");
+        ini.WriteString("SaveData", "FormCoil", "5");
+        ini.WriteString("Measurement", "Default_length", "cm");
+        ini.WriteString("Language", "Default", "ENGLISH");
+    }
+    w.onullinitialdata1->trigger();
+
+    for (Extended* f : {&w.d.Induct, &w.d.Frequency, &w.d.D0, &w.d.D1, &w.d.D2_outer, &w.d.D8_1, &w.d.L10, &w.d.m7})
+        EXPECT_EQ(static_cast<long double>(*f), 0.0L);
+    EXPECT_EQ(w.d._n1, 0);
+    EXPECT_EQ(w.d.w_type, 0);
+    EXPECT_EQ(w.d.w_material, 0);
+    EXPECT_EQ(static_cast<long double>(w.d.D8_W), 3.0L);
+    EXPECT_EQ(static_cast<long double>(w.d.D8_s), 3.0L);
+    EXPECT_EQ(static_cast<long double>(w.d.pcb_ratio), 3.0L);
+    EXPECT_EQ(w.d.ws_ratio, 8);
+
+    const TIniFile ini = Ini();
+    EXPECT_FALSE(ini.SectionExists("Data"));
+    EXPECT_FALSE(ini.SectionExists("SaveData"));
+    EXPECT_FALSE(ini.SectionExists("Measurement"));
+    EXPECT_TRUE(ini.SectionExists("Language"));
+    EXPECT_EQ(InitMeasure.dwLengthMultiplier, 1.0L); // the units in use stay until the next start
+
+    EXPECT_EQ(w.FormCoil, 0);
+    EXPECT_EQ(w.sPageControl1->currentIndex(), 0);
+    EXPECT_EQ(w.sLabelFX4->text(), "One turn loop coil");
+    EXPECT_EQ(w.NumEditX1->Value(), 0.0L);
+    EXPECT_EQ(w.NumEditX2->Value(), 0.0L);
+    EXPECT_EQ(w.NumEditX8->Value(), 0.0L);
+}
