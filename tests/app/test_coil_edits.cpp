@@ -398,3 +398,18 @@ TEST_F(CoilEditsTest, ToNullInitialData)
     EXPECT_EQ(w.NumEditX2->Value(), 0.0L);
     EXPECT_EQ(w.NumEditX8->Value(), 0.0L);
 }
+
+TEST_F(CoilEditsTest, RebuildDoesNotStoreTheEditItHides)
+{
+    // A value typed into a row and not yet left, when "To null initial data" rebuilds the panel
+    // for another coil form: the hidden edit's leaving must not write into the cleared record.
+    T_Spirex& w = Open();
+    Activate();
+    Select(5);
+    w.NumEditX2->setFocus();
+    QTest::keyClicks(w.NumEditX2, "7");
+    w.onullinitialdata1->trigger();
+    EXPECT_EQ(static_cast<long double>(w.d.Frequency), 0.0L);
+    EXPECT_EQ(static_cast<long double>(w.d.D2_inner), 0.0L);
+    EXPECT_TRUE(w.NumEditX8->hasFocus());
+}
