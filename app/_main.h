@@ -305,6 +305,7 @@ private:
     // Applies an LC unit pick (pair 0 upper, 1 lower, 2 result) and refreshes the page.
     void LcUnitExit(QComboBox* combo, int pair);
     bool FUnitExitRunning = false;
+    bool FBuildingInductance = false; // edits hidden by a rebuild store nothing
 
 public:
     // --- end of tabs "Inductance" and "Contur" ---

@@ -294,6 +294,13 @@ void T_Spirex::CreateInductanceTab()
 
 void T_Spirex::BuildInductancePanel()
 {
+    // Hiding a focused edit passes the focus along the rows; those exits belong to no form.
+    FBuildingInductance = true;
+    const struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{FBuildingInductance};
+
     // Common start.
     JvXPBar1->show();
     JvXPBar1->SetItemVisible(7, false);
@@ -402,6 +409,8 @@ void T_Spirex::sRadioGroup7Click() { d.w_material = sRadioGroup7->ItemIndex(); }
 
 void T_Spirex::InductanceRowExit(int row)
 {
+    if (FBuildingInductance)
+        return;
     if (FormCoil == 2) {
         // The insulated diameter is never below the bare one: the other edit follows.
         if (row == 2 && NumEditX11->Value() < NumEditX10->Value())
