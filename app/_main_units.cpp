@@ -7,10 +7,11 @@
 #include "platform/TRadioGroup.h"
 #include "shared/NumEditX.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -76,23 +77,21 @@ bool LeavesWindow(Qt::FocusReason r)
     return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason;
 }
 
-// The unit the user chose in the drop-down: the item picked from the list, or the item that the
-// typed text names. None when the list was left without a pick or the text names no item.
+// The focus went into the drop-down's own open list: the drop-down is not left.
+bool IntoOwnList(const QComboBox* combo)
+{
+    const QWidget* f = QApplication::focusWidget();
+    return f && f->window() == combo->view()->window() && f->window() != combo->window();
+}
+
+// The unit the user chose in the drop-down: the item picked from the list or found by typing its
+// first letters. None when the list was left without a pick.
 bool SelectedUnit(const QComboBox* combo, QString& item)
 {
-    if (combo->currentIndex() >= 0) {
-        item = combo->itemText(combo->currentIndex());
-        return true;
-    }
-    if (!combo->lineEdit() || !combo->lineEdit()->isModified())
+    if (combo->currentIndex() < 0)
         return false;
-    const QString typed = combo->currentText();
-    for (int i = 0; i < combo->count(); ++i)
-        if (T_Spirex::SameUnitName(combo->itemText(i), typed)) {
-            item = combo->itemText(i);
-            return true;
-        }
-    return false;
+    item = combo->itemText(combo->currentIndex());
+    return true;
 }
 
 // Applies the unit chosen in the drop-down to the quantity: the setting, the name and the
@@ -127,10 +126,10 @@ void OpenUnitList(QToolButton* label, QComboBox* combo)
     combo->show();
     combo->raise();
     {
-        // Nothing is picked yet: the list shows the unit in effect as plain text.
+        // Nothing is picked yet: the list shows the unit in effect as its text.
         const QSignalBlocker quiet(combo);
         combo->setCurrentIndex(-1);
-        combo->setEditText(label->text());
+        combo->setPlaceholderText(label->text());
     }
     // The focus first: leaving the paired edit stores its value in the unit still in effect.
     combo->setFocus(Qt::MouseFocusReason);
@@ -164,16 +163,17 @@ void T_Spirex::CreateUnitDropDowns()
                 (this->*f)();
             return true;
         });
-        new TEventHook(p.combo, [this, f = p.exit](QEvent* e) {
-            if (e->type() == QEvent::FocusOut && !LeavesWindow(static_cast<QFocusEvent*>(e)->reason()))
+        QComboBox* combo = p.combo;
+        new TEventHook(combo, [this, combo, f = p.exit](QEvent* e) {
+            if (e->type() == QEvent::FocusOut && !LeavesWindow(static_cast<QFocusEvent*>(e)->reason())
+                && !IntoOwnList(combo))
                 (this->*f)();
             return false;
         });
-        // A typed text would otherwise be completed to an item the user did not choose.
-        p.combo->setCompleter(nullptr);
+        // Units are picked, not typed: typing a unit's first letters picks it, and leaving the
+        // list cannot turn its shown text into a pick.
+        p.combo->setEditable(false);
         connect(p.combo, &QComboBox::activated, this, [this, f = p.change] { (this->*f)(); });
-        if (p.combo->lineEdit())
-            connect(p.combo->lineEdit(), &QLineEdit::textEdited, this, [this, f = p.change] { (this->*f)(); });
     }
 }
 
