@@ -231,11 +231,11 @@ public:
     TRadioGroup* sRadioGroup3 = nullptr;     // carbonyl-iron cores
     QRadioButton* sRadioButton1 = nullptr;   // "Параметр пользователя"; checking it, also from
                                              // code, runs sRadioButton1Click
-    QToolButton* sSpeedButton1 = nullptr;    // opens the core panel sPanel9
-    // Tag of sSpeedButton1: 1 while its click hides the panel, 0 while it shows it. The coil
-    // panel builder sets it from "BronePanel", then runs sSpeedButton1Click. It falls to 0
-    // whenever the panel is hidden by other code, so that the next click shows the panel.
-    int sSpeedButton1Tag = 0;
+    // Opens the core panel sPanel9. Its integer property "Tag" is 1 while a click hides the
+    // panel and 0 while a click shows it; the coil panel builder sets it from "BronePanel" and
+    // runs sSpeedButton1Click. It falls to 0 whenever other code hides the panel, so that the
+    // next click shows the panel again.
+    QToolButton* sSpeedButton1 = nullptr;
     void CreateCorePanel();
     void sRadioGroup2Click();
     void sRadioGroup3Click();

@@ -40,6 +40,7 @@ const CoreItem CarbonylCores[] = {
 };
 
 constexpr int CoreValueCount = 7; // six lengths in mm, then the permeability
+const char* const TagProperty = "Tag";
 
 template <size_t N>
 QStringList Captions(const CoreItem (&items)[N])
@@ -63,7 +64,7 @@ bool ReadCoreNumber(const QLocale& locale, const QString& item, long double& val
     const double rough = locale.toDouble(item, &ok);
     if (!ok || !std::isfinite(rough))
         return false;
-    std::string plain = item.trimmed().replace(locale.decimalPoint(), QStringLiteral(".")).toStdString();
+    const std::string plain = item.trimmed().replace(locale.decimalPoint(), QStringLiteral(".")).toStdString();
     long double exact = 0;
     const auto r = std::from_chars(plain.data(), plain.data() + plain.size(), exact);
     value = r.ec == std::errc() && r.ptr == plain.data() + plain.size() && std::isfinite(exact)
@@ -76,7 +77,7 @@ bool ReadCoreNumber(const QLocale& locale, const QString& item, long double& val
 // refresh, the panel builder) must be shown again by the next click, not hidden a second time.
 class CorePanelWatch : public QObject {
 public:
-    CorePanelWatch(T_Spirex* window)
+    explicit CorePanelWatch(T_Spirex* window)
         : QObject(window), FWindow(window)
     {
     }
@@ -85,7 +86,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Hide && watched == FWindow->sPanel9 && FWindow->sPanel9->isHidden()) {
-            FWindow->sSpeedButton1Tag = 0;
+            FWindow->sSpeedButton1->setProperty(TagProperty, 0);
             FWindow->sSpeedButton1->setArrowType(Qt::LeftArrow);
         }
         return false;
@@ -145,6 +146,7 @@ void T_Spirex::CreateCorePanel()
     sSpeedButton1->setAutoRaise(true);
     sSpeedButton1->setIconSize(QSize(16, 16));
     sSpeedButton1->setArrowType(Qt::LeftArrow);
+    sSpeedButton1->setProperty(TagProperty, 0);
     sSpeedButton1->hide();
 
     sPanel9->setGeometry(0, 0, 252, 282);
@@ -201,15 +203,16 @@ void T_Spirex::CreateCorePanel()
 
 void T_Spirex::sSpeedButton1Click()
 {
-    SettingsIni->WriteInteger(QStringLiteral("SaveData"), QStringLiteral("BronePanel"), sSpeedButton1Tag);
-    if (sSpeedButton1Tag != 0) {
+    const int tag = sSpeedButton1->property(TagProperty).toInt();
+    SettingsIni->WriteInteger(QStringLiteral("SaveData"), QStringLiteral("BronePanel"), tag);
+    if (tag != 0) {
         sPanel9->hide();
-        sSpeedButton1Tag = 0;
+        sSpeedButton1->setProperty(TagProperty, 0);
         sSpeedButton1->setArrowType(Qt::LeftArrow);
     } else {
         sPanel9->raise();
         sPanel9->show();
-        sSpeedButton1Tag = 1;
+        sSpeedButton1->setProperty(TagProperty, 1);
         sSpeedButton1->setArrowType(Qt::RightArrow);
     }
 }

@@ -246,10 +246,10 @@ TEST_F(CoresTest, PanelButtonTogglesAndStoresTheStateBeforeTheClick)
     // The builder's restore: the saved tag, then the handler. A saved 0 shows the panel, a
     // saved 1 hides it.
     for (int saved : {0, 1}) {
-        w.sSpeedButton1Tag = saved;
+        w.sSpeedButton1->setProperty("Tag", saved);
         w.sSpeedButton1Click();
         EXPECT_EQ(w.sPanel9->isHidden(), saved == 1) << saved;
-        EXPECT_EQ(w.sSpeedButton1Tag, 1 - saved) << saved;
+        EXPECT_EQ(w.sSpeedButton1->property("Tag").toInt(), 1 - saved) << saved;
     }
 }
 
