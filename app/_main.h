@@ -311,15 +311,47 @@ public:
     // --- end of tabs "Inductance" and "Contur" ---
 
     // --- Standard cores and log commands (app/_main_cores.cpp, app/_main_log.cpp) ---
+    QGroupBox* sGroupBox1 = nullptr;         // "Выбрать сердечник", on sPanel9
     TRadioGroup* sRadioGroup2 = nullptr;     // ferrite pot cores
     TRadioGroup* sRadioGroup3 = nullptr;     // carbonyl-iron cores
-    QRadioButton* sRadioButton1 = nullptr;   // "Параметр пользователя"
-    QToolButton* sSpeedButton1 = nullptr;    // opens the core panel sPanel9
+    QRadioButton* sRadioButton1 = nullptr;   // "Параметр пользователя"; checking it, also from
+                                             // code, runs sRadioButton1Click
+    // Opens the core panel sPanel9. Its integer property "Tag" is 1 while a click hides the
+    // panel and 0 while a click shows it; the coil panel builder sets it from "BronePanel" and
+    // runs sSpeedButton1Click. It falls to 0 whenever other code hides the panel, so that the
+    // next click shows the panel again.
+    QToolButton* sSpeedButton1 = nullptr;
     void CreateCorePanel();
     void sRadioGroup2Click();
     void sRadioGroup3Click();
+    void sRadioButton1Click();
     void sSpeedButton1Click();
+    // Sets the seven pot-core edits from core string id of the resource module. False, with
+    // the edits untouched, when the string is missing, short or holds a non-number.
+    bool LoadCoreData(int id);
+    // The seven numbers of a core string as LoadCoreData reads them: split at ";", "." taken as
+    // the decimal comma where the locale writes one, each item a number in the locale's format.
+    static bool ReadCoreString(const QString& text, long double (&values)[7]);
+
+    QMenu* PopupMenu1 = nullptr;             // context menu of RichEdit1
+    QAction* Copyselectedtoclipboard1 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* Copyalltoclipboard1 = nullptr;
+    QAction* Savealltofile1 = nullptr;
+    QAction* Clearall1 = nullptr;
+    bool PopupMenu1AutoPopup = false;        // right click on the log opens PopupMenu1
     void CreateLogCommands();
+    void Copyalltoclipboard1Click();
+    void Copyselectedtoclipboard1Click();
+    void RichEdit1SelectionChange();
+    void RichEdit1Change();
+    void Clearall1Click();
+    void ToolButton5Click();
+    // Prints the whole log on the given printer with an empty document title; throws when the
+    // printer cannot be used.
+    void PrintLog(class QPrinter& printer);
+    void bSetImageClick();
+    void tbAddResultClick();
     // --- end of standard cores and log commands ---
 
 protected:
