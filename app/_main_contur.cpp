@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -31,6 +32,7 @@ const QString CircuitInit = QStringLiteral("Circuit_init");
 
 void T_Spirex::CreateConturHandlers()
 {
+    sBitBtn1->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     connect(sRadioGroup5, &TRadioGroup::Click, this, [this] { Guarded([this] { sRadioGroup5Click(); }); });
     connect(sBitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { sBitBtn1Click(); }); });
     connect(NumEditX15, &TNumEditX::Exit, this, [this] { NumEditX15Exit(); });
