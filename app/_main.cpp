@@ -901,6 +901,20 @@ void T_Spirex::LoadMeasureUnits()
     InitMeasure.dwAccuracy = static_cast<uint32_t>(qBound(0, accuracy, MaxAccuracy));
 }
 
+bool T_Spirex::UnitListMultiplier(int listId, qsizetype position, long double& multiplier)
+{
+    for (const UnitQuantity* q : {&Inductance, &Capacity, &Frequency, &Length})
+        if (q->listId == listId) {
+            if (position < 0 || position >= static_cast<qsizetype>(q->multipliers.size()))
+                return false;
+            multiplier = q->multipliers[position];
+            return true;
+        }
+    return false;
+}
+
+bool T_Spirex::SameUnitName(const QString& a, const QString& b) { return SameUnitText(a, b); }
+
 // ---------------------------------------------------------------------------------------------
 // Coil-form bar and pages
 

@@ -287,21 +287,138 @@ public:
     // --- end of tab "Coil" ---
 
     // --- Tabs "Inductance" and "Contur", unit drop-downs (app/_main_inductance*.cpp) ---
+    // Rows of the tab "Inductance", 1 to 8: caption, edit, unit label, bevel.
+    QLabel* sLabel17 = nullptr;
+    QLabel* sLabel19 = nullptr;
+    QLabel* sLabel21 = nullptr;
+    QLabel* sLabel23 = nullptr;
+    QLabel* sLabel25 = nullptr;
+    QLabel* sLabel27 = nullptr;
+    QLabel* sLabel34 = nullptr;
+    QLabel* sLabel36 = nullptr;
+    TNumEditX* NumEditX9 = nullptr;
+    TNumEditX* NumEditX10 = nullptr;
+    TNumEditX* NumEditX11 = nullptr;
+    TNumEditX* NumEditX12 = nullptr;
+    TNumEditX* NumEditX13 = nullptr;
+    TNumEditX* NumEditX14 = nullptr;
+    TNumEditX* NumEditX17 = nullptr;
+    TNumEditX* NumEditX18 = nullptr;
+    QLabel* sLabel18 = nullptr;
+    QLabel* sLabel20 = nullptr;
+    QLabel* sLabel22 = nullptr;
+    QLabel* sLabel24 = nullptr;
+    QLabel* sLabel26 = nullptr;
+    QLabel* sLabel28 = nullptr;
+    QLabel* sLabel35 = nullptr;
+    QLabel* sLabel37 = nullptr;
+    QFrame* sBevel8 = nullptr;
+    QFrame* sBevel9 = nullptr;
+    QFrame* sBevel10 = nullptr;
+    QFrame* sBevel11 = nullptr;
+    QFrame* sBevel12 = nullptr;
+    QFrame* sBevel13 = nullptr;
+    QFrame* sBevel14 = nullptr;
+    QFrame* sBevel15 = nullptr;
     TRadioGroup* sRadioGroup4 = nullptr;  // variant
     TRadioGroup* sRadioGroup7 = nullptr;  // wire material
+    QPushButton* sButton2 = nullptr;      // Calculate
     void CreateInductanceTab();
+    void sRadioGroup4Click();
+    void sRadioGroup7Click();
+    void sButton2Click();
+    void NumEditX9Exit();
+    void NumEditX10Exit();
+    void NumEditX11Exit();
+    void NumEditX12Exit();
+    void NumEditX13Exit();
+    void NumEditX14Exit();
+    void NumEditX17Exit();
+    void NumEditX18Exit();
+    void NumEditX11Enter();
+    void NumEditX13Enter();
+
+    // Tab "Contur" (app/_main_contur.cpp)
+    void sRadioGroup5Click();
+    void sBitBtn1Click();
+    void NumEditX15Exit();
+    void NumEditX16Exit();
+
+    // Unit drop-downs (app/_main_units.cpp)
+    void sLabel16MouseDown();
+    void sLabel29MouseDown();
+    void sLabel30MouseDown();
+    void sLabel31MouseDown();
+    void sComboBox7Change();
+    void sComboBox4Change();
+    void sComboBox5Change();
+    void sComboBox6Change();
+    void sComboBox7Exit();
+    void sComboBox4Exit();
+    void sComboBox5Exit();
+    void sComboBox6Exit();
+    // The unit model's multiplier at a position of a unit list (resource string listId); false
+    // beyond the table. Unit names compare ignoring the case of A to Z only.
+    static bool UnitListMultiplier(int listId, qsizetype position, long double& multiplier);
+    static bool SameUnitName(const QString& a, const QString& b);
+
+private:
+    void CreateConturHandlers();
+    void CreateUnitDropDowns();
+    // Stores a row's edit of the tab "Inductance" into d (row 1 to 8).
+    void InductanceRowExit(int row);
+    // The input step of the request of the tab "Inductance": false when a check stopped it.
+    bool InductanceInputStep(material& mt);
+    // Applies an LC unit pick (pair 0 upper, 1 lower, 2 result) and refreshes the page.
+    void LcUnitExit(QComboBox* combo, int pair);
+    bool FUnitExitRunning = false;
+    bool FBuildingInductance = false; // edits hidden by a rebuild store nothing
+
+public:
     // --- end of tabs "Inductance" and "Contur" ---
 
     // --- Standard cores and log commands (app/_main_cores.cpp, app/_main_log.cpp) ---
+    QGroupBox* sGroupBox1 = nullptr;         // "Выбрать сердечник", on sPanel9
     TRadioGroup* sRadioGroup2 = nullptr;     // ferrite pot cores
     TRadioGroup* sRadioGroup3 = nullptr;     // carbonyl-iron cores
-    QRadioButton* sRadioButton1 = nullptr;   // "Параметр пользователя"
-    QToolButton* sSpeedButton1 = nullptr;    // opens the core panel sPanel9
+    QRadioButton* sRadioButton1 = nullptr;   // "Параметр пользователя"; checking it, also from
+                                             // code, runs sRadioButton1Click
+    // Opens the core panel sPanel9. Its integer property "Tag" is 1 while a click hides the
+    // panel and 0 while a click shows it; the coil panel builder sets it from "BronePanel" and
+    // runs sSpeedButton1Click. It falls to 0 whenever other code hides the panel, so that the
+    // next click shows the panel again.
+    QToolButton* sSpeedButton1 = nullptr;
     void CreateCorePanel();
     void sRadioGroup2Click();
     void sRadioGroup3Click();
+    void sRadioButton1Click();
     void sSpeedButton1Click();
+    // Sets the seven pot-core edits from core string id of the resource module. False, with
+    // the edits untouched, when the string is missing, short or holds a non-number.
+    bool LoadCoreData(int id);
+    // The seven numbers of a core string as LoadCoreData reads them: split at ";", "." taken as
+    // the decimal comma where the locale writes one, each item a number in the locale's format.
+    static bool ReadCoreString(const QString& text, long double (&values)[7]);
+
+    QMenu* PopupMenu1 = nullptr;             // context menu of RichEdit1
+    QAction* Copyselectedtoclipboard1 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* Copyalltoclipboard1 = nullptr;
+    QAction* Savealltofile1 = nullptr;
+    QAction* Clearall1 = nullptr;
+    bool PopupMenu1AutoPopup = false;        // right click on the log opens PopupMenu1
     void CreateLogCommands();
+    void Copyalltoclipboard1Click();
+    void Copyselectedtoclipboard1Click();
+    void RichEdit1SelectionChange();
+    void RichEdit1Change();
+    void Clearall1Click();
+    void ToolButton5Click();
+    // Prints the whole log on the given printer with an empty document title; throws when the
+    // printer cannot be used.
+    void PrintLog(class QPrinter& printer);
+    void bSetImageClick();
+    void tbAddResultClick();
     // --- end of standard cores and log commands ---
 
 protected:

@@ -1,0 +1,289 @@
+// Tab "Inductance": the Calculate request of every coil form, from the edits through the worker
+// to the result line in the log; the input lines, the checks and the guarded block.
+#include "AppFixture.h"
+
+#include "engine/_calculate.h"
+
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+#include <vector>
+
+class InductanceRequestTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        FLocale = QLocale();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        CopyModule();
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        QLocale::setDefault(FLocale);
+    }
+
+    T_Spirex& StartOn(int form, const QByteArray& more = {})
+    {
+        WriteIniText("[SaveData]\nActivePage=1\nPrint_Image=0\nFormCoil=" + QByteArray::number(form) + "\n" + more);
+        return Start();
+    }
+
+    TNumEditX* Edit(int row) const
+    {
+        static const char* names[8] = {"NumEditX9", "NumEditX10", "NumEditX11", "NumEditX12",
+                                       "NumEditX13", "NumEditX14", "NumEditX17", "NumEditX18"};
+        return Find<TNumEditX>(names[row - 1]);
+    }
+
+    void Fill(const std::vector<std::pair<int, long double>>& values)
+    {
+        for (const auto& [row, v] : values)
+            Edit(row)->SetValue(v);
+    }
+
+    QStringList Lines() const
+    {
+        QStringList lines = Window->RichEdit1->toPlainText().split(QLatin1Char('\n'));
+        while (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+
+    // Clicks Calculate and waits for the report.
+    void Calculate()
+    {
+        QTest::mouseClick(Window->sButton2, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Window->Calculating(); }, 20000));
+    }
+
+    static QString Header(int n, const QString& form)
+    {
+        return QString::number(n) + LoadLanguageString(2000) + "\nInductance calculation\n\u2014 " + form;
+    }
+
+private:
+    QLocale FLocale;
+};
+
+TEST_F(InductanceRequestTest, EachCoilFormComputesItsInductance)
+{
+    using Rows = std::vector<std::pair<int, long double>>;
+    struct Case {
+        int form;
+        int variant;
+        Rows rows;
+        QStringList inputs;
+        // The inductance line the report writes, from the engine's own routine.
+        std::function<QString()> result;
+    };
+    auto line = [](long double L) { return "=>Inductance L: " + DisplayNumber(L, 1) + " \u00B5H"; };
+    const Case cases[] = {
+        {0, 0, {{1, 100}, {2, 1}, {3, 10}},
+         {"\tLoop diameter D: 100 mm", "\tWire diameter d: 1 mm", "\tWorking frequency f:: 10 MHz"},
+         [&] { return line(LoopInductance(100, 1)); }},
+        {1, 0, {{1, 20}, {2, 0.5L}, {3, 0.55L}, {5, 10}, {6, 5}},
+         {"\tFormer diameter D: 20 mm", "\tWire diameter d: 0.5 mm", "\tWire diameter with insulation k: 0.55 mm",
+          "\tWinding length l: 10 mm", "\tWorking frequency f:: 5 MHz"},
+         [&] {
+             TCoil1Result r;
+             CloseWoundInductance(r, 20, 0.5L, 0.55L, 10);
+             return line(r.sec);
+         }},
+        {2, 0, {{1, 20}, {2, 0.5L}, {3, 0.55L}, {5, 1}, {6, 10}, {7, 5}},
+         {"\tFormer diameter D: 20 mm", "\tWire diameter d: 0.5 mm", "\tWire diameter with insulation k: 0.55 mm",
+          "\tWinding pitch p: 1 mm", "\tNumber of turns N: 10", "\tWorking frequency f:: 5 MHz"},
+         [&] { return line(PitchedInductance(20, 0.5L, 0.55L, 1, 10)); }},
+        {3, 0, {{1, 20}, {2, 0.5L}, {3, 0.55L}, {5, 1}, {6, 10}, {7, 6.5L}, {8, 5}},
+         {"\tFormer diameter D: 20 mm", "\tWire diameter d: 0.5 mm", "\tWire diameter with insulation k: 0.55 mm",
+          "\tWinding pitch p: 1 mm", "\tNumber of turns N: 10", "\tNumber of sides of the former n: 6",
+          "\tWorking frequency f:: 5 MHz"},
+         [&] { return line(PolygonInductance(6, 20, 0.5L, 0.55L, 1, 10)); }},
+        {4, 0, {{1, 20}, {2, 20}, {3, 5}, {4, 0.3L}, {5, 0.35L}},
+         {"\tFormer diameter D: 20 mm", "\tWinding length l: 20 mm", "\tThickness of the winding c: 5 mm",
+          "\tWire diameter d: 0.3 mm", "\tWire diameter with insulation k: 0.35 mm"},
+         [&] {
+             TCoil1Result r;
+             MultilayerInductance(r, 20, 20, 0.3L, 0.35L, 5);
+             return "=>Inductance L: " + DisplayNumber(r.sec, 1) + "..." + DisplayNumber(r.w, 1) + " \u00B5H";
+         }},
+        {4, 1, {{1, 20}, {2, 20}, {3, 5}, {4, 5}, {5, 0.35L}},
+         {"\tFormer diameter D: 20 mm", "\tWinding length l: 20 mm", "\tThickness of the winding c: 5 mm",
+          "\tWinding resistance R: 5 Ohm", "\tWire diameter with insulation k: 0.35 mm"},
+         [&] {
+             TCoil1Result r;
+             MultilayerInductanceByResistance(r, 20, 20, 5, 0.35L, 5);
+             return line(r.w);
+         }},
+        {5, 0, {{1, 20}, {2, 10}, {3, 5}, {4, 20}},
+         {"\tOutside diameter D1: 20 mm", "\tInside diameter D2: 10 mm", "\tHeight h: 5 mm", "\tNumber of turns N: 20"},
+         [&] { return line(ToroidInductance(20, 10, 5, 20)); }},
+        {6, 0, {{1, 20}, {2, 10}, {3, 5}, {4, 20}, {5, 2000}},
+         {"\tOutside diameter D1: 20 mm", "\tInside diameter D2: 10 mm", "\tHeight h: 5 mm", "\tNumber of turns N: 20",
+          "\tMagnetic permeability \u00B5: 2000"},
+         [&] { return line(FerriteRingInductance(20, 10, 5, 20, 2000)); }},
+        {8, 0, {{1, 30}, {2, 10}, {3, 1}, {4, 0.5L}, {5, 7}},
+         {"\tOuter diameter Do: 30 mm", "\tInner diameter Di: 10 mm", "\tWinding pitch s: 1 mm",
+          "\tWidth of a printing conductor W: 0.5 mm", "\tNumber of turns N: 7"},
+         [&] { return line(SquareSpiralInductance(30, 10, 1, 0.5L, 7)); }},
+        {9, 0, {{1, 30}, {2, 10}, {3, 7}},
+         {"\tOuter diameter Do: 30 mm", "\tInner diameter Di: 10 mm", "\tNumber of turns N: 7"},
+         [&] { return line(PcbSpiralInductance(30, 10, 7)); }},
+        {10, 0, {{1, 20}, {2, 1}},
+         {"\tLength of a printing conductor l: 20 mm", "\tWidth of a printing conductor b: 1 mm"},
+         [&] { return line(StripInductance(20, 1)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "form " << c.form << " variant " << c.variant);
+        T_Spirex& w = StartOn(c.form, "Initial Data4=" + QByteArray::number(c.variant) + "\n");
+        Fill(c.rows);
+        Calculate();
+        const QStringList lines = Lines();
+        ASSERT_GE(lines.size(), 3 + c.inputs.size());
+        EXPECT_EQ(lines.mid(0, 3).join('\n'), Header(1, w.CoilFormCaption(c.form)));
+        EXPECT_EQ(lines.mid(3, c.inputs.size()), c.inputs);
+        const QString expected = c.result();
+        EXPECT_TRUE(lines.contains(expected)) << expected.toStdString() << "\n" << lines.join('\n').toStdString();
+        EXPECT_TRUE(w.sPanel2->isEnabled());
+        Window.reset();
+    }
+    // Reports of the single-layer forms may warn about the working frequency; no failure box.
+    EXPECT_EQ(Boxes.Texts, QStringList());
+}
+
+TEST_F(InductanceRequestTest, InputsAreStoredInTheRecordUnits)
+{
+    // Centimetres and kilohertz: lengths times 10, the frequency as typed; the turns, the
+    // permeability, the resistance and the number of sides stored as typed (sides rounded).
+    T_Spirex& w = StartOn(3, "[Measurement]\nDefault_length=cm\nDefault_frequency=kHz\n");
+    Fill({{1, 2}, {2, 0.05L}, {3, 0.055L}, {5, 0.1L}, {6, 12}, {7, 7.5L}, {8, 3500}});
+    Calculate();
+    EXPECT_DOUBLE_EQ(double(w.d.D1), 20);
+    EXPECT_DOUBLE_EQ(double(w.d.Dw1), 0.5);
+    EXPECT_DOUBLE_EQ(double(w.d.k1), 0.55);
+    EXPECT_DOUBLE_EQ(double(w.d.h1), 1);
+    EXPECT_EQ(w.d.w, 12.0L);
+    EXPECT_EQ(w.d._n1, 8); // halves go to the even number
+    EXPECT_EQ(w.d.Frequency, 3500.0L);
+    EXPECT_TRUE(Lines().contains("\tNumber of sides of the former n: 8"));
+    EXPECT_TRUE(Lines().contains("\tFormer diameter D: 2 cm"));
+    Boxes.Texts.clear();
+}
+
+TEST_F(InductanceRequestTest, WarningChecksStopBeforeTheirLines)
+{
+    struct Case {
+        int form;
+        int variant;
+        std::vector<std::pair<int, long double>> rows;
+        QString warning;
+        int inputLines; // written before the check
+    };
+    const Case cases[] = {
+        {1, 0, {{1, 20}, {2, 0.5L}, {3, 0.4L}, {5, 10}, {6, 5}}, "k < d", 0},
+        {2, 0, {{1, 20}, {2, 0.5L}, {3, 0.4L}, {5, 1}, {6, 10}, {7, 5}}, "k < d", 0},
+        {2, 0, {{1, 20}, {2, 0.5L}, {3, 0.55L}, {5, 0.54L}, {6, 10}, {7, 5}}, "p < k", 0},
+        {3, 0, {{1, 20}, {2, 0.5L}, {3, 0.55L}, {5, 0.5L}, {6, 10}, {7, 6}, {8, 5}}, "p < k", 0},
+        {4, 0, {{1, 20}, {2, 20}, {3, 5}, {4, 0.4L}, {5, 0.35L}}, "k < d", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "form " << c.form << " " << c.warning.toStdString());
+        T_Spirex& w = StartOn(c.form, "Initial Data4=" + QByteArray::number(c.variant) + "\n");
+        Fill(c.rows);
+        QTest::mouseClick(w.sButton2, Qt::LeftButton);
+        EXPECT_EQ(Boxes.Texts, QStringList{c.warning});
+        Boxes.Texts.clear();
+        EXPECT_FALSE(w.Calculating());
+        EXPECT_TRUE(w.sPanel1->isEnabled());
+        EXPECT_FALSE(w.Timer1->isActive());
+        EXPECT_EQ(Lines().size(), 3 + c.inputLines); // the header stays
+        // The block's number stays used.
+        QTest::mouseClick(w.sButton2, Qt::LeftButton);
+        Boxes.Texts.clear();
+        EXPECT_TRUE(Lines().contains(QString::number(2) + LoadLanguageString(2000)));
+        Window.reset();
+    }
+}
+
+TEST_F(InductanceRequestTest, EqualLimitsPassTheChecks)
+{
+    struct Case {
+        int form;
+        std::vector<std::pair<int, long double>> rows;
+    };
+    const Case cases[] = {
+        {1, {{1, 0}, {2, 0.5L}, {3, 0.55L}, {5, 10}, {6, 5}}},          // no check of a zero former
+        {2, {{1, 20}, {2, 0.5L}, {3, 0.5L}, {5, 0.5L}, {6, 10}, {7, 5}}}, // k = d and p = k
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        T_Spirex& w = StartOn(c.form);
+        Fill(c.rows);
+        QTest::mouseClick(w.sButton2, Qt::LeftButton);
+        EXPECT_TRUE(w.Calculating());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Calculating(); }, 20000));
+        Boxes.Texts.removeAll("Wrong data was entered"); // the zero former may fail in the worker
+        EXPECT_EQ(Boxes.Texts, QStringList());
+        Window.reset();
+    }
+}
+
+TEST_F(InductanceRequestTest, WrongDataShowsTheMessageAndStartsNothing)
+{
+    T_Spirex& w = StartOn(3);
+    Fill({{1, 20}, {2, 0.5L}, {3, 0.55L}, {5, 1}, {6, 10}, {7, 1e12L}, {8, 5}});
+    QTest::mouseClick(w.sButton2, Qt::LeftButton);
+    EXPECT_EQ(Boxes.Texts, QStringList{"Wrong data was entered"});
+    Boxes.Texts.clear();
+    EXPECT_FALSE(w.Calculating());
+    EXPECT_TRUE(w.sPanel2->isEnabled());
+    EXPECT_EQ(Lines().size(), 3);
+    // Inputs stored before the failing row keep their new values.
+    EXPECT_EQ(w.d.w, 10.0L);
+}
+
+TEST_F(InductanceRequestTest, LogIsScrolledToItsEndAsSoonAsTheWorkerStarts)
+{
+    T_Spirex& w = StartOn(10);
+    for (int i = 0; i < 200; ++i)
+        w.RichEdit1->AppendLine("filler");
+    QScrollBar* bar = w.RichEdit1->verticalScrollBar();
+    bar->setValue(0);
+    ASSERT_GT(bar->maximum(), 0);
+    Fill({{1, 20}, {2, 1}});
+    QTest::mouseClick(w.sButton2, Qt::LeftButton);
+    ASSERT_TRUE(w.Calculating()); // the report has not run yet
+    EXPECT_EQ(bar->value(), bar->maximum());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Calculating(); }, 20000));
+}
+
+TEST_F(InductanceRequestTest, PictureStandsBetweenTwoEmptyLines)
+{
+    T_Spirex& w = StartOn(10);
+    w.bSetImage->setChecked(true);
+    Fill({{1, 20}, {2, 1}});
+    Calculate();
+    const QStringList lines = Lines();
+    // Header, carriage-return line, picture, carriage-return line, then the input lines.
+    const qsizetype picture = lines.indexOf(QString(QChar::ObjectReplacementCharacter));
+    const qsizetype firstInput = lines.indexOf("\tLength of a printing conductor l: 20 mm");
+    ASSERT_GT(picture, 3);
+    ASSERT_GT(firstInput, picture + 1);
+    for (qsizetype i = 3; i < firstInput; ++i)
+        if (i != picture)
+            EXPECT_TRUE(lines[i].isEmpty()) << i;
+}
+
+TEST_F(InductanceRequestTest, MaterialOfTheSingleLayerFormsComesFromTheTab)
+{
+    T_Spirex& w = StartOn(2);
+    w.sRadioGroup7->Button(1)->click();
+    Fill({{1, 20}, {2, 0.5L}, {3, 0.55L}, {5, 1}, {6, 10}, {7, 5}});
+    Calculate();
+    const QStringList lines = Lines();
+    const auto q = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains("q-factor"); });
+    ASSERT_NE(q, lines.end()) << lines.join('\n').toStdString();
+    EXPECT_TRUE(q->endsWith("(Material of wire: Silver)")) << q->toStdString();
+}
