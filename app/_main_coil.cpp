@@ -505,11 +505,13 @@ void T_Spirex::BuildCoilPanel()
             sRadioButton1->setChecked(SettingsIni->ReadBool(save, QStringLiteral("Initial Data3.3"), true));
     }
 
-    // The values last, so that they, not what a handler put into the edits, are shown.
+    // The values last, so that they, not what a handler put into the edits, are shown; except
+    // the pot-core dimensions that a restored standard core has just set and locked, which d
+    // holds only after a calculation with that core.
     const int variant = sRadioGroup1->ItemIndex();
     for (int row = 1; row <= 7; ++row) {
         const Field f = CoilField(form, row, variant);
-        if (f.present)
+        if (f.present && !(form == 7 && !Edit(*this, row)->isEnabled()))
             Edit(*this, row)->SetValue(FieldShown(d, f));
     }
     if (form == 7 && russian && sSpeedButton1)

@@ -264,7 +264,9 @@ void T_Spirex::sComboBox2Change()
             NumEditX3->setEnabled(false);
         }
     }
-    if (sRadioGroup1->ItemIndex() == 0)
+    // Only where NumEditX3 holds a wire diameter: on the pot core it is a core dimension, which
+    // a standard core keeps locked.
+    if (sRadioGroup1->ItemIndex() == 0 && FormCoil >= 1 && FormCoil <= 4)
         NumEditX3->setEnabled(true);
 
     const QString mm = TranslateText(QStringLiteral("mm"));

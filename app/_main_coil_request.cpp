@@ -263,8 +263,6 @@ void T_Spirex::sButton1Click()
         WriteResultHeader(header);
         SetLogColor(QColor(255, 0, 0));
         RichEdit1->AppendLines(header);
-        // Only the header is red; the block's lines follow in the log's own colour.
-        RichEdit1->SetSelAttributesColor(QColor());
 
         if (bSetImage->isChecked()) {
             RichEdit1->AppendLine(QStringLiteral("\r"));

@@ -352,3 +352,77 @@ TEST_F(CoilPanelTest, MaterialAndRatioControlsKeepTheirFields)
     Select(9);
     EXPECT_EQ(w.sTrackBar1->value(), 8);
 }
+
+TEST_F(CoilPanelTest, PotCoreInRussianRestoresTheStandardCore)
+{
+    {
+        TIniFile ini = Ini();
+        ini.WriteInteger("SaveData", "Initial Data3.1", 2); // the third ferrite core
+        ini.WriteInteger("SaveData", "Initial Data3.2", -1);
+        ini.WriteBool("SaveData", "Initial Data3.3", false);
+        ini.WriteInteger("SaveData", "BronePanel", 0);
+        ini.WriteInteger("SaveData", "Initial Data7", 1);
+    }
+    T_Spirex& w = Open("RUSSIAN");
+    ASSERT_NE(w.sRadioGroup2, nullptr);
+    w.d.D7_1 = 99;
+    w.d.m7 = 1234;
+    Select(7);
+    long double core[7];
+    ASSERT_TRUE(T_Spirex::ReadCoreString(LoadLanguageString(2051), core));
+    EXPECT_EQ(w.sRadioGroup2->ItemIndex(), 2);
+    EXPECT_FALSE(w.sRadioGroup1->isEnabled());
+    EXPECT_EQ(w.sRadioGroup1->ItemIndex(), 0);
+    EXPECT_FALSE(w.sRadioButton1->isChecked());
+    EXPECT_FALSE(w.sSpeedButton1->isHidden());
+    EXPECT_FALSE(w.sPanel9->isHidden()); // a saved 0 shows the panel
+    // The core's dimensions stand in the locked rows; the permeability stays the user's.
+    for (int row = 1; row <= 6; ++row) {
+        EXPECT_EQ(Edit(row)->Value(), core[row - 1]) << row;
+        EXPECT_FALSE(Edit(row)->isEnabled()) << row;
+    }
+    EXPECT_EQ(Edit(7)->Value(), 1234.0L);
+    EXPECT_TRUE(Edit(7)->isEnabled());
+
+    // Calculate closes the core panel as its button does and names the core.
+    Calculate();
+    EXPECT_TRUE(w.sPanel9->isHidden());
+    EXPECT_EQ(Ini().ReadInteger("SaveData", "BronePanel", -1), 1);
+    const QStringList lines = LogLines();
+    ASSERT_GE(lines.size(), 13);
+    EXPECT_EQ(lines[11], "\tCalculation method: Method 1");
+    EXPECT_EQ(lines[12], "\t" + w.sRadioGroup2->Items().at(2));
+    EXPECT_EQ(static_cast<long double>(w.d.D7_1), core[0]);
+}
+
+TEST_F(CoilPanelTest, PotCoreInRussianWithOwnValues)
+{
+    T_Spirex& w = Open("RUSSIAN");
+    w.d.D7_1 = 99;
+    Select(7);
+    EXPECT_TRUE(w.sRadioGroup1->isEnabled());
+    EXPECT_FALSE(w.sSpeedButton1->isHidden());
+    EXPECT_TRUE(w.sRadioButton1->isChecked());
+    EXPECT_EQ(Edit(1)->Value(), 99.0L);
+    EXPECT_TRUE(Edit(1)->isEnabled());
+    // No core chosen: no core line after the method, the result follows.
+    const long double own[] = {30, 5.4L, 25.4L, 13.3L, 18.8L, 13.2L, 2000};
+    for (int row = 1; row <= 7; ++row)
+        Edit(row)->SetValue(own[row - 1]);
+    Calculate();
+    const QStringList lines = LogLines();
+    ASSERT_EQ(lines.size(), 4 + 8 + 1);
+    EXPECT_TRUE(lines[12].startsWith("=>Number of turns N: "));
+}
+
+TEST_F(CoilPanelTest, PickingACoreInTheSecondMethodLocksItsRows)
+{
+    T_Spirex& w = Open("RUSSIAN");
+    Select(7);
+    w.sRadioGroup1->SetItemIndex(1);
+    // The pick resets the method to the first item, whose handler must not unlock a core row.
+    w.sRadioGroup3->SetItemIndex(0);
+    EXPECT_EQ(w.sRadioGroup1->ItemIndex(), 0);
+    for (int row = 1; row <= 7; ++row)
+        EXPECT_FALSE(Edit(row)->isEnabled()) << row;
+}

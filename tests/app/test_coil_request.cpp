@@ -388,13 +388,12 @@ TEST_F(CoilRequestTest, PictureStandsBetweenTwoCarriageReturnLines)
     EXPECT_EQ(lines.mid(4, 5), QStringList({"", "", QString(QChar::ObjectReplacementCharacter), "", ""}));
     EXPECT_EQ(lines[9], "\tWidth of a printing conductor b: 1 mm");
 
-    // The header alone is red; the rest keeps the log's colour.
-    QTextCursor first(w.RichEdit1->document());
-    first.movePosition(QTextCursor::NextCharacter);
-    EXPECT_EQ(first.charFormat().foreground().color(), QColor(255, 0, 0));
-    QTextCursor input(w.RichEdit1->document()->findBlockByNumber(9));
-    input.movePosition(QTextCursor::NextCharacter);
-    EXPECT_NE(input.charFormat().foreground().color(), QColor(255, 0, 0));
+    // The block is written in red, the colour set before its header.
+    for (int line : {0, 9}) {
+        QTextCursor c(w.RichEdit1->document()->findBlockByNumber(line));
+        c.movePosition(QTextCursor::NextCharacter);
+        EXPECT_EQ(c.charFormat().foreground().color(), QColor(255, 0, 0)) << line;
+    }
 }
 
 TEST_F(CoilRequestTest, DisplayNumbersFollowTheLocaleAndTheGauge)
