@@ -191,6 +191,9 @@ public:
     // The control's text := the translation of numbered text id of the resource module.
     void SetLocalizedCaption(QWidget* control, int id);
     void Timer1Timer();
+    // Opens a block in the log: the red header and, for the coil tabs when pictures are on, the
+    // coil's picture between two carriage-return lines.
+    void OpenResultBlock(bool withPicture);
     // Starts the calculation of the active tab: timer on, panels disabled, a worker with a copy
     // of d. The report gives the window back.
     void StartCalculation(material mt, int wireType, int gParam);

@@ -259,18 +259,7 @@ void T_Spirex::sButton1Click()
     } hourglass(this);
 
     Guarded([this] {
-        QStringList header;
-        WriteResultHeader(header);
-        SetLogColor(QColor(255, 0, 0));
-        RichEdit1->AppendLines(header);
-
-        if (bSetImage->isChecked()) {
-            RichEdit1->AppendLine(QStringLiteral("\r"));
-            const QImage picture = Image1->pixmap().toImage();
-            RichEdit1->SetSelStart(RichEdit1->document()->characterCount());
-            PasteBitmapIntoRichEdit(RichEdit1, &picture);
-            RichEdit1->AppendLine(QStringLiteral("\r"));
-        }
+        OpenResultBlock(true);
 
         material mt = Al;
         int wireType = 0;

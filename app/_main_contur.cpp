@@ -122,10 +122,7 @@ void T_Spirex::NumEditX16Exit()
 
 void T_Spirex::sBitBtn1Click()
 {
-    QStringList header;
-    WriteResultHeader(header);
-    SetLogColor(QColor(255, 0, 0));
-    RichEdit1->AppendLines(header);
+    OpenResultBlock(false);
 
     // One guarded block from the inputs to the impedance: a circuit that cannot be solved, or
     // whose impedance cannot be formed, ends with the message and no further line.

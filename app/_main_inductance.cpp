@@ -521,29 +521,17 @@ bool T_Spirex::InductanceInputStep(material& mt)
 void T_Spirex::sButton2Click()
 {
     material mt = Al;
-    QStringList header;
     bool go = false;
     try {
-        WriteResultHeader(header);
-        SetLogColor(QColor(255, 0, 0));
-        RichEdit1->AppendLines(header);
-        if (bSetImage->isChecked()) {
-            RichEdit1->AppendLine(QStringLiteral("\r"));
-            const QImage picture = Image1->pixmap().toImage();
-            PasteBitmapIntoRichEdit(RichEdit1, &picture);
-            RichEdit1->AppendLine(QStringLiteral("\r"));
-        }
+        OpenResultBlock(true);
         go = InductanceInputStep(mt);
     } catch (const std::exception&) {
         // Wrong data starts nothing: the lines written so far stay as the record of it.
-        QMessageBox box(QMessageBox::Critical, ApplicationTitle, TranslateText(QStringLiteral("Wrong data was entered")),
-                        QMessageBox::Ok, this);
-        box.exec();
+        ShowErrorBox(TranslateText(QStringLiteral("Wrong data was entered")));
     }
     if (go) {
         StartCalculation(mt, 0, sRadioGroup4->ItemIndex());
         LogScrollToEnd();
     }
-    header.clear();
     unsetCursor();
 }

@@ -4,6 +4,7 @@
 #include "app/_wait.h"
 #include "platform/TRadioGroup.h"
 #include "platform/TRichEdit.h"
+#include "shared/InsertBitmapToRichEdit.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -40,6 +41,21 @@ void T_Spirex::SetLogColor(const QColor& color)
 {
     RichEdit1->SetSelStart(RichEdit1->document()->characterCount());
     RichEdit1->SetSelAttributesColor(color);
+}
+
+void T_Spirex::OpenResultBlock(bool withPicture)
+{
+    QStringList header;
+    WriteResultHeader(header);
+    SetLogColor(QColor(255, 0, 0));
+    RichEdit1->AppendLines(header);
+    if (withPicture && bSetImage->isChecked()) {
+        RichEdit1->AppendLine(QStringLiteral("\r"));
+        const QImage picture = Image1->pixmap().toImage();
+        RichEdit1->SetSelStart(RichEdit1->document()->characterCount());
+        PasteBitmapIntoRichEdit(RichEdit1, &picture);
+        RichEdit1->AppendLine(QStringLiteral("\r"));
+    }
 }
 
 void T_Spirex::SetLocalizedCaption(QWidget* control, int id)

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -113,4 +114,24 @@ protected:
 
 private:
     QTemporaryDir FTmp;
+};
+
+// The window in a US English locale with the resource module beside it; the locale is restored.
+class EnglishAppFixture : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        FLocale = QLocale();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        CopyModule();
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        QLocale::setDefault(FLocale);
+    }
+
+private:
+    QLocale FLocale;
 };

@@ -7,20 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-class ConturTest : public AppFixture {
+class ConturTest : public EnglishAppFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        FLocale = QLocale();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        CopyModule();
-    }
-    void TearDown() override
-    {
-        AppFixture::TearDown();
-        QLocale::setDefault(FLocale);
-    }
 
     T_Spirex& StartOnContur(const QByteArray& more = {})
     {
@@ -43,7 +31,6 @@ protected:
     }
 
 private:
-    QLocale FLocale;
 };
 
 TEST_F(ConturTest, EachArrangementSolvesItsQuantity)

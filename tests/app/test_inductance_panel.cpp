@@ -20,20 +20,8 @@ struct Row {
 
 } // namespace
 
-class InductancePanelTest : public AppFixture {
+class InductancePanelTest : public EnglishAppFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        FLocale = QLocale();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        CopyModule();
-    }
-    void TearDown() override
-    {
-        AppFixture::TearDown();
-        QLocale::setDefault(FLocale);
-    }
 
     // Starts the window on the tab "Inductance" with a coil form and further settings.
     T_Spirex& StartOn(int form, const QByteArray& more = {})
@@ -88,7 +76,6 @@ protected:
     }
 
 private:
-    QLocale FLocale;
 };
 
 TEST_F(InductancePanelTest, EachCoilFormShowsItsRowsAndGroups)

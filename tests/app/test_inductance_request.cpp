@@ -10,20 +10,8 @@
 #include <functional>
 #include <vector>
 
-class InductanceRequestTest : public AppFixture {
+class InductanceRequestTest : public EnglishAppFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        FLocale = QLocale();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        CopyModule();
-    }
-    void TearDown() override
-    {
-        AppFixture::TearDown();
-        QLocale::setDefault(FLocale);
-    }
 
     T_Spirex& StartOn(int form, const QByteArray& more = {})
     {
@@ -65,7 +53,6 @@ protected:
     }
 
 private:
-    QLocale FLocale;
 };
 
 TEST_F(InductanceRequestTest, EachCoilFormComputesItsInductance)

@@ -7,20 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-class UnitDropDownTest : public AppFixture {
+class UnitDropDownTest : public EnglishAppFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        FLocale = QLocale();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        CopyModule();
-    }
-    void TearDown() override
-    {
-        AppFixture::TearDown();
-        QLocale::setDefault(FLocale);
-    }
 
     T_Spirex& StartOnPage(int page, const QByteArray& more = {})
     {
@@ -42,7 +30,6 @@ protected:
     QString Setting(const char* key) const { return Ini().ReadString("Measurement", key, "(none)"); }
 
 private:
-    QLocale FLocale;
 };
 
 TEST_F(UnitDropDownTest, AnyMouseButtonOpensTheList)
