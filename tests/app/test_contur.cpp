@@ -30,7 +30,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
     }
 
-private:
 };
 
 TEST_F(ConturTest, EachArrangementSolvesItsQuantity)

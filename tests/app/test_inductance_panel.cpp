@@ -75,7 +75,6 @@ protected:
         ASSERT_EQ(Window->FormCoil, n);
     }
 
-private:
 };
 
 TEST_F(InductancePanelTest, EachCoilFormShowsItsRowsAndGroups)

@@ -52,7 +52,6 @@ protected:
         return QString::number(n) + LoadLanguageString(2000) + "\nInductance calculation\n\u2014 " + form;
     }
 
-private:
 };
 
 TEST_F(InductanceRequestTest, EachCoilFormComputesItsInductance)

@@ -29,7 +29,6 @@ protected:
 
     QString Setting(const char* key) const { return Ini().ReadString("Measurement", key, "(none)"); }
 
-private:
 };
 
 TEST_F(UnitDropDownTest, AnyMouseButtonOpensTheList)
