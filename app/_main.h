@@ -328,7 +328,6 @@ public:
     QPushButton* sButton2 = nullptr;      // Calculate
     void CreateInductanceTab();
     void sRadioGroup4Click();
-    void sRadioGroup7Click();
     void sButton2Click();
     void NumEditX9Exit();
     void NumEditX10Exit();

@@ -272,7 +272,7 @@ void T_Spirex::CreateInductanceTab()
     sButton2->hide();
 
     connect(sRadioGroup4, &TRadioGroup::Click, this, [this] { Guarded([this] { sRadioGroup4Click(); }); });
-    connect(sRadioGroup7, &TRadioGroup::Click, this, [this] { sRadioGroup7Click(); });
+    connect(sRadioGroup7, &TRadioGroup::Click, this, [this] { sRadioGroup6Click(sRadioGroup7); });
     connect(sButton2, &QPushButton::clicked, this, [this] { Guarded([this] { sButton2Click(); }); });
     connect(NumEditX9, &TNumEditX::Exit, this, [this] { NumEditX9Exit(); });
     connect(NumEditX10, &TNumEditX::Exit, this, [this] { NumEditX10Exit(); });
@@ -401,8 +401,6 @@ void T_Spirex::sRadioGroup4Click()
     }
     SettingsIni->WriteInteger(QStringLiteral("SaveData"), QStringLiteral("Initial Data4"), index);
 }
-
-void T_Spirex::sRadioGroup7Click() { d.w_material = sRadioGroup7->ItemIndex(); }
 
 // ---------------------------------------------------------------------------------------------
 // Edits
