@@ -93,23 +93,6 @@ const UnitQuantity* const LcArrangement[3][3] = {
 constexpr int DefaultAccuracy = 3;
 constexpr int MaxAccuracy = 8; // the options window offers 0 to 8 decimals
 
-// Unit names compare ignoring the case of A to Z only.
-bool SameUnitText(const QString& a, const QString& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a[i].unicode();
-        char16_t y = b[i].unicode();
-        if (x >= u'a' && x <= u'z')
-            x -= 32;
-        if (y >= u'a' && y <= u'z')
-            y -= 32;
-        if (x != y)
-            return false;
-    }
-    return true;
-}
 
 QStringList UnitList(int id) { return LoadLanguageString(id).left(2050).split(QLatin1Char(';'), Qt::SkipEmptyParts); }
 
@@ -852,7 +835,7 @@ void T_Spirex::LoadMeasureUnits()
         InitMeasure.*(q->name) = ShortUnitName(TranslateText(value));
         qsizetype pos = -1;
         for (qsizetype i = 0; i < items.size() && pos < 0; ++i)
-            if (SameUnitText(items[i], value))
+            if (SameTextAscii(items[i], value))
                 pos = i;
         if (pos >= 0 && pos < static_cast<qsizetype>(q->multipliers.size())) {
             InitMeasure.*(q->multiplier) = q->multipliers[pos];
@@ -874,7 +857,7 @@ void T_Spirex::LoadMeasureUnits()
         for (int i = 0; i < items.size(); ++i) {
             const QString shown = TranslateText(items[i]);
             combo->addItem(shown);
-            if (SameUnitText(shown, InitMeasure.*(q.name)))
+            if (SameTextAscii(shown, InitMeasure.*(q.name)))
                 selected = i;
         }
         if (selected >= 0)
@@ -913,7 +896,6 @@ bool T_Spirex::UnitListMultiplier(int listId, qsizetype position, long double& m
     return false;
 }
 
-bool T_Spirex::SameUnitName(const QString& a, const QString& b) { return SameUnitText(a, b); }
 
 // ---------------------------------------------------------------------------------------------
 // Coil-form bar and pages

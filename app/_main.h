@@ -360,9 +360,8 @@ public:
     void sComboBox5Exit();
     void sComboBox6Exit();
     // The unit model's multiplier at a position of a unit list (resource string listId); false
-    // beyond the table. Unit names compare ignoring the case of A to Z only.
+    // beyond the table.
     static bool UnitListMultiplier(int listId, qsizetype position, long double& multiplier);
-    static bool SameUnitName(const QString& a, const QString& b);
 
 private:
     void CreateConturHandlers();

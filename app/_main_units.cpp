@@ -106,7 +106,7 @@ void ApplyUnit(TIniFile& ini, const QComboBox* combo, Quantity q)
     const QuantityInfo info = Info(q);
     const QStringList items = LoadLanguageString(info.listId).left(2050).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (int i = 0; i < combo->count(); ++i) {
-        if (!T_Spirex::SameUnitName(combo->itemText(i), selected))
+        if (!SameTextAscii(combo->itemText(i), selected))
             continue;
         // A position without a unit of the model (a longer list in a replaced module) changes
         // nothing: a name without its multiplier would misstate every value.

@@ -96,6 +96,23 @@ QString LoadLanguageString(int id)
     return QString();
 }
 
+bool SameTextAscii(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= u'a' && x <= u'z')
+            x -= 32;
+        if (y >= u'a' && y <= u'z')
+            y -= 32;
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
 long double RoundTo(long double x, int n)
 {
     // Dividing by the exact power of ten (rather than multiplying by its inexact inverse) gives

@@ -119,6 +119,9 @@ void DoneProgramFolder();
 // At most 1024 characters.
 QString LoadLanguageString(int id);
 
+// Texts equal but for the case of the letters A to Z; other letters must match exactly.
+bool SameTextAscii(const QString& a, const QString& b);
+
 // Rounds x to n decimals, halves to even.
 long double RoundTo(long double x, int n);
 // Rounds x to InitMeasure.dwAccuracy decimals.

@@ -238,14 +238,8 @@ void TThreadCalculate::WriteCoilTab()
                 // Case-insensitive for A to Z only; the last matching item counts.
                 const QString text = host_->InsulationText();
                 const QStringList items = host_->InsulationItems();
-                auto foldAscii = [](QString s) {
-                    for (QChar& c : s)
-                        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-                            c = QChar(c.unicode() - 32);
-                    return s;
-                };
                 for (int i = 0; i < items.size(); ++i)
-                    if (foldAscii(items[i]) == foldAscii(text))
+                    if (SameTextAscii(items[i], text))
                         d.w_type = i;
             }
             ValueLine(Text(2080), d.Rm, 1, host_->Translate(QStringLiteral(" Ohm")));
