@@ -1,5 +1,6 @@
 // Tab "Coil": the input panel, rebuilt from d for the current coil form, and its variant group.
 #include "app/_main.h"
+#include "platform/TEventHook.h"
 #include "app/_main_coil_fields.h"
 
 #include "platform/TIniFile.h"
@@ -41,22 +42,6 @@ constexpr int BevelLeft = 6;
 constexpr int BevelWidth = 350;
 constexpr int GroupGap = 10;
 
-// Runs a handler on the events the forms library reports and Qt does not: leaving a drop-down
-// (focus lost within the window, not to its own list) and the context menu of a wire-size edit.
-class EventHook : public QObject {
-public:
-    EventHook(QObject* target, std::function<bool(QEvent*)> handler)
-        : QObject(target), FHandler(std::move(handler))
-    {
-        target->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override { return FHandler(e); }
-
-private:
-    std::function<bool(QEvent*)> FHandler;
-};
 
 bool LeavesWithinWindow(QEvent* e)
 {
@@ -191,7 +176,7 @@ void T_Spirex::CreateCoilTab()
         connect(*edits[i], &TNumEditX::MouseDown, this,
             [this, f = presses[i]](Qt::MouseButton b, Qt::KeyboardModifiers) { Guarded([&] { f(b); }); });
         // The right-click that opened a pick list does not also open the edit's menu.
-        new EventHook(*edits[i], [this](QEvent* e) {
+        new TEventHook(*edits[i], [this](QEvent* e) {
             if (e->type() != QEvent::ContextMenu || !FEatContextMenu)
                 return false;
             FEatContextMenu = false;
@@ -207,17 +192,17 @@ void T_Spirex::CreateCoilTab()
     connect(sComboBox1, &QComboBox::activated, this, [this] { Guarded([this] { sComboBox1Change(); }); });
     connect(sComboBox2, &QComboBox::activated, this, [this] { Guarded([this] { sComboBox2Change(); }); });
     connect(sComboBox3, &QComboBox::activated, this, [this] { Guarded([this] { sComboBox3Change(); }); });
-    new EventHook(sComboBox1, [this](QEvent* e) {
+    new TEventHook(sComboBox1, [this](QEvent* e) {
         if (LeavesWithinWindow(e))
             Guarded([this] { sComboBox1Exit(); });
         return false;
     });
-    new EventHook(sComboBox2, [this](QEvent* e) {
+    new TEventHook(sComboBox2, [this](QEvent* e) {
         if (LeavesWithinWindow(e))
             sComboBox2Exit();
         return false;
     });
-    new EventHook(sComboBox3, [this](QEvent* e) {
+    new TEventHook(sComboBox3, [this](QEvent* e) {
         if (LeavesWithinWindow(e))
             Guarded([this] { sComboBox3Exit(); });
         return false;

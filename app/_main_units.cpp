@@ -2,6 +2,7 @@
 // applied when the list loses the focus, and the values on screen are shown again in the new unit
 // so that every quantity keeps its value.
 #include "app/_main.h"
+#include "platform/TEventHook.h"
 
 #include "platform/TIniFile.h"
 #include "platform/TRadioGroup.h"
@@ -19,21 +20,6 @@
 
 namespace {
 
-// Runs a function on the events of the object it watches.
-class TEventHook : public QObject {
-public:
-    TEventHook(QObject* watched, std::function<bool(QEvent*)> f)
-        : QObject(watched), FHandler(std::move(f))
-    {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override { return FHandler(e); }
-
-private:
-    std::function<bool(QEvent*)> FHandler;
-};
 
 enum class Quantity { None, Inductance, Capacity, Frequency };
 

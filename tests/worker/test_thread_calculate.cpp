@@ -46,6 +46,18 @@ struct FakeHost : TCalculationHost {
     }
 };
 
+// 10 µH at 1000 kHz on a 10 mm former, 0.5 mm wire with 0.55 mm insulation.
+TIData SingleLayerCoil()
+{
+    TIData d{};
+    d.Induct = 10;
+    d.Frequency = 1000;
+    d.D1 = 10;
+    d.Dw1 = 0.5L;
+    d.k1 = 0.55L;
+    return d;
+}
+
 class Worker : public ::testing::Test {
 protected:
     void SetUp() override
@@ -159,12 +171,7 @@ TEST_F(Worker, UnwindableLoopGivesFailureLineWithoutArrow)
 
 TEST_F(Worker, CloseWoundCoilReportStoresResultsIntoRecord)
 {
-    TIData d{};
-    d.Induct = 10;
-    d.Frequency = 1000;
-    d.D1 = 10;
-    d.Dw1 = 0.5L;
-    d.k1 = 0.55L;
+    TIData d = SingleLayerCoil();
     host.addResult = true;
     Run(d, 1, 0, 0);
     ASSERT_TRUE(host.errors.isEmpty()) << host.lines.join("|").toStdString();
@@ -204,12 +211,7 @@ TEST_F(Worker, MultilayerInductanceRangeInMillihenry)
 
 TEST_F(Worker, MissingMaterialSelectionFailsAfterEarlierLines)
 {
-    TIData d{};
-    d.Induct = 10;
-    d.Frequency = 1000;
-    d.D1 = 10;
-    d.Dw1 = 0.5L;
-    d.k1 = 0.55L;
+    TIData d = SingleLayerCoil();
     d.h1 = 1;
     d.w = 10;
     host.materialSelected = false;
@@ -221,12 +223,7 @@ TEST_F(Worker, MissingMaterialSelectionFailsAfterEarlierLines)
 
 TEST_F(Worker, SecondCalculationStartsFromZeroResults)
 {
-    TIData d{};
-    d.Induct = 10;
-    d.Frequency = 1000;
-    d.D1 = 10;
-    d.Dw1 = 0.5L;
-    d.k1 = 0.55L;
+    TIData d = SingleLayerCoil();
     Run(d, 1, 0, 0);
     host = FakeHost{};
     // Variant 2 runs no routine: the report works on zero results and its arithmetic fails.
