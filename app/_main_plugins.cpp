@@ -17,6 +17,14 @@
 
 #include <dlfcn.h>
 
+// The plug-ins read the leading fields of d through their own arrangement of the record.
+static_assert(offsetof(TPluginIData, Induct) == offsetof(TIData, Induct));
+static_assert(offsetof(TPluginIData, Capacity) == offsetof(TIData, Capacity));
+static_assert(offsetof(TPluginIData, Frequency) == offsetof(TIData, Frequency));
+static_assert(offsetof(TPluginIData, _n1) == offsetof(TIData, _n1));
+static_assert(offsetof(TPluginIData, D0) == offsetof(TIData, D0));
+static_assert(sizeof(TIData) >= sizeof(TPluginIData));
+
 namespace {
 
 // A text in memory of the host's own: a text of the library may point into the library, which

@@ -5,8 +5,6 @@
 //
 // Host and plug-ins are built by the same compiler against the same Qt libraries, so Qt value
 // types (QString, QStringList, QImage) may cross; nothing else of either side does.
-#include "engine/_const.h"
-
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -32,44 +30,63 @@ protected:
     ~TPluginLog() = default;   // the host owns the log; a plug-in never deletes it
 };
 
+// The 10-byte x87 extended float as the record stores it.
+struct TRecordExtended {
+    uint8_t bytes[10];
+
+    operator long double() const
+    {
+        static_assert(sizeof(long double) >= 10, "long double must be the x87 extended format");
+        long double v = 0.0L;
+        std::memcpy(&v, bytes, 10);
+        return v;
+    }
+    TRecordExtended& operator=(long double v)
+    {
+        std::memcpy(bytes, &v, 10);
+        return *this;
+    }
+};
+static_assert(sizeof(TRecordExtended) == 10);
+
 // The arrangement of the calculation record that plug-ins read: 33 fields, 324 bytes. Only the
 // first five fields (bytes 0 to 43) mean what the host's fields at the same place mean; the
 // rest stands where the host keeps other fields and must not be read.
 #pragma pack(push, 1)
 struct TPluginIData {
-    Extended Induct;      // µH
-    Extended Capacity;    // pF
-    Extended Frequency;   // kHz
+    TRecordExtended Induct;      // µH
+    TRecordExtended Capacity;    // pF
+    TRecordExtended Frequency;   // kHz
     int32_t _n1;
-    Extended D0;          // mm
-    Extended D1;
-    Extended Dw1;
-    Extended L1;
-    Extended h1;
-    Extended w;
-    Extended D2_outer;
-    Extended D2_inner;
-    Extended h2;
-    Extended m2;
-    Extended Dm;
-    Extended Dm_w;
-    Extended Dm_l;
-    Extended Dm_c;
-    Extended Rm;
-    Extended D7_1;
-    Extended D7_2;
-    Extended d7_3;
-    Extended d7_4;
-    Extended h7_1;
-    Extended h7_2;
-    Extended m7;
-    Extended D8_1;
-    Extended D8_2;
-    Extended D9_1;
-    Extended D9_2;
-    Extended b;
-    Extended L10;
-    Extended D_loop;
+    TRecordExtended D0;          // mm
+    TRecordExtended D1;
+    TRecordExtended Dw1;
+    TRecordExtended L1;
+    TRecordExtended h1;
+    TRecordExtended w;
+    TRecordExtended D2_outer;
+    TRecordExtended D2_inner;
+    TRecordExtended h2;
+    TRecordExtended m2;
+    TRecordExtended Dm;
+    TRecordExtended Dm_w;
+    TRecordExtended Dm_l;
+    TRecordExtended Dm_c;
+    TRecordExtended Rm;
+    TRecordExtended D7_1;
+    TRecordExtended D7_2;
+    TRecordExtended d7_3;
+    TRecordExtended d7_4;
+    TRecordExtended h7_1;
+    TRecordExtended h7_2;
+    TRecordExtended m7;
+    TRecordExtended D8_1;
+    TRecordExtended D8_2;
+    TRecordExtended D9_1;
+    TRecordExtended D9_2;
+    TRecordExtended b;
+    TRecordExtended L10;
+    TRecordExtended D_loop;
 };
 #pragma pack(pop)
 static_assert(sizeof(TPluginIData) == 324, "the plug-ins' record is 324 bytes");
@@ -81,10 +98,6 @@ static_assert(offsetof(TPluginIData, D1) == 44);
 static_assert(offsetof(TPluginIData, Rm) == 174);
 static_assert(offsetof(TPluginIData, D7_1) == 184);
 static_assert(offsetof(TPluginIData, D_loop) == 314);
-// The leading fields line up with the host's record.
-static_assert(offsetof(TPluginIData, D0) == offsetof(TIData, D0));
-static_assert(offsetof(TPluginIData, _n1) == offsetof(TIData, _n1));
-static_assert(sizeof(TIData) >= sizeof(TPluginIData));
 
 // The plug-in's own copy of the host's record: the first 324 bytes, never written back. A null
 // address gives a zeroed record.

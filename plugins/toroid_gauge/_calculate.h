@@ -1,15 +1,8 @@
 #pragma once
 // Permeability of an unknown ferrite or powdered-iron ring from a few test turns: L in µH,
-// lengths in mm, N a count.
+// lengths in mm, N a count. Bad inputs (a zero turn count, height or inner diameter, equal
+// diameters) and a permeability that is no 32-bit integer raise EMathError.
 #include <cstdint>
-#include <stdexcept>
-
-// Bad inputs (a zero turn count, height or inner diameter, equal diameters) and a result that is
-// no 32-bit integer.
-class ERingError : public std::domain_error {
-public:
-    using std::domain_error::domain_error;
-};
 
 // Relative permeability, rounded up to a whole number. The toroid formula with ln(D1/D2) from
 // a diameter ratio of 1.75 on; below it, ln(D1/D2) ~ 2(D1 - D2)/(D1 + D2) of a thin ring.

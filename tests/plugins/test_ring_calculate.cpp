@@ -1,3 +1,4 @@
+#include "engine/EMathError.h"
 #include "plugins/toroid_gauge/_calculate.h"
 
 #include <gtest/gtest.h>
@@ -40,14 +41,14 @@ TEST(RingPermeability, BadInputsAreRefused)
         {std::numeric_limits<long double>::max(), 1e-3L, 1e-3L, 10, 20, 0, "overflow"},
     };
     for (const RingCase& c : cases)
-        EXPECT_THROW(CalcRingPermeability(c.L, c.N, c.h, c.D2, c.D1), ERingError) << c.why;
+        EXPECT_THROW(CalcRingPermeability(c.L, c.N, c.h, c.D2, c.D1), EMathError) << c.why;
 }
 
 TEST(RingPermeability, InductanceFactor)
 {
     EXPECT_DOUBLE_EQ(static_cast<double>(RingInductanceFactor(10, 10)), 100.0);
     EXPECT_DOUBLE_EQ(static_cast<double>(RingInductanceFactor(1, 3)), 1000.0 / 9.0);
-    EXPECT_THROW(RingInductanceFactor(10, 0), ERingError);
+    EXPECT_THROW(RingInductanceFactor(10, 0), EMathError);
 }
 
 } // namespace
