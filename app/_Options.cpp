@@ -65,12 +65,6 @@ int UnitIndex(const QStringList& items, const QString& name)
     return -1;
 }
 
-// Shows the item whose text equals text, ignoring letter case; none when no item does.
-void SetComboText(QComboBox* combo, const QString& text)
-{
-    combo->setCurrentIndex(combo->findText(text, Qt::MatchFixedString));
-}
-
 QGroupBox* NewGroup(QWidget* parent, const char* name)
 {
     auto* g = new QGroupBox(parent);
