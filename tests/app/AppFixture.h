@@ -34,12 +34,22 @@ public:
         QObject::connect(&FTimer, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 Texts << box->text();
+                Icons << box->icon();
+                Titles << box->windowTitle();
                 box->done(QMessageBox::Ok);
             }
         });
         FTimer.start();
     }
     QStringList Texts;
+    QList<int> Icons;
+    QStringList Titles;
+    void Clear()
+    {
+        Texts.clear();
+        Icons.clear();
+        Titles.clear();
+    }
 
 private:
     QTimer FTimer;
