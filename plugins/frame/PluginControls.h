@@ -1,6 +1,6 @@
 #pragma once
-// Small builders of the plug-in windows' controls: a control is a child with the objectName of
-// its field and the geometry of the window's design.
+// Small builders of the plug-in windows' controls, shared by the plug-ins: a control is a child
+// with the objectName of its field and the geometry of the window's design.
 #include "shared/NumEditX.h"
 
 #include <QGroupBox>
