@@ -1,9 +1,10 @@
 #include "plugins/ferrite/_main.h"
 
 #include "engine/EMathError.h"
-#include "plugins/PluginControls.h"
+#include "plugins/frame/PluginControls.h"
 #include "plugins/PluginMath.h"
 #include "plugins/ferrite/_calculate.h"
+#include "shared/PluginResources.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -15,7 +16,7 @@
 
 namespace {
 
-const QString Section = QStringLiteral("ferrite");
+const QString FerriteSection = QStringLiteral("ferrite");
 const QString PackingKey = QStringLiteral("p");
 
 // One row of a group: caption, edit and (optionally) the unit.
@@ -31,7 +32,7 @@ void Row(QWidget* group, int y, QLabel*& label, const char* labelName, TNumEditX
 } // namespace
 
 TferrP::TferrP()
-    : TPluginForm(Section, QSize(709, 532))
+    : TPluginForm(FerriteSection, QSize(709, 532))
 {
     setObjectName(QStringLiteral("ferrP"));
 
@@ -112,7 +113,7 @@ void TferrP::FormShow()
     NumEditX1->SetValue(static_cast<long double>(da.Induct));
     LoadInputs();
     if (PluginIni)
-        sTrackBar1->setValue(PluginIni->ReadInteger(Section, PackingKey, 0));
+        sTrackBar1->setValue(PluginIni->ReadInteger(FerriteSection, PackingKey, 0));
     PlaceWindow();
 }
 
@@ -189,7 +190,7 @@ void TferrP::SaveInputs()
 {
     PluginIni->WriteFloat(QStringLiteral("Data"), QStringLiteral("Induct"), NumEditX1->Value());
     TPluginForm::SaveInputs();
-    PluginIni->WriteInteger(Section, PackingKey, sTrackBar1->value());
+    PluginIni->WriteInteger(FerriteSection, PackingKey, sTrackBar1->value());
 }
 
 void TferrP::FormClose()

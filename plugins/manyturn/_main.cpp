@@ -1,7 +1,7 @@
 #include "plugins/manyturn/_main.h"
 
 #include "engine/EMathError.h"
-#include "plugins/PluginControls.h"
+#include "plugins/frame/PluginControls.h"
 #include "plugins/manyturn/_calculate.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "plugins/quad_frame/_main.h"
 
-#include "plugins/PluginControls.h"
+#include "plugins/frame/PluginControls.h"
 #include "plugins/quad_frame/_calculate.h"
 
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #include "plugins/screen/_main.h"
 
-#include "plugins/PluginControls.h"
+#include "plugins/frame/PluginControls.h"
 #include "plugins/PluginMath.h"
 #include "plugins/screen/_calculate.h"
 #include "platform/TRadioGroup.h"

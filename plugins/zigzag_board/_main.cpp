@@ -1,6 +1,6 @@
 #include "plugins/zigzag_board/_main.h"
 
-#include "plugins/PluginControls.h"
+#include "plugins/frame/PluginControls.h"
 #include "plugins/PluginMath.h"
 #include "plugins/zigzag_board/_calculate.h"
 

@@ -33,9 +33,12 @@ public:
         FTimer.setInterval(5);
         QObject::connect(&FTimer, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                Texts << box->text();
+                // Copies of their own: a plug-in's text may point into the library, which is
+                // unloaded after its run.
+                const QString text = box->text(), title = box->windowTitle();
+                Texts << QString(text.constData(), text.size());
                 Icons << box->icon();
-                Titles << box->windowTitle();
+                Titles << QString(title.constData(), title.size());
                 box->done(QMessageBox::Ok);
             }
         });

@@ -110,7 +110,7 @@ const Plugin Plugins[] = {
      "=>Length of winding: 40 mm\n"},
 };
 
-const Plugin& Find(const char* file)
+const Plugin& PluginOf(const char* file)
 {
     for (const Plugin& p : Plugins)
         if (qstrcmp(p.file, file) == 0)
@@ -213,17 +213,16 @@ TEST_F(PluginWindows, BadInputGivesThePluginsMessageAndNoBlock)
         {"screen", "no inductance", {{"NumEditX5", "0"}}, wrong, QMessageBox::Critical, "Error"},
         {"quad_frame", "zero side", {{"NumEditX1", "0"}}, wrong, QMessageBox::Critical, "Spirex"},
         {"quad_frame", "zero wire", {{"NumEditX3", "0"}}, wrong, QMessageBox::Critical, "Spirex"},
-        {"quad_frame", "beyond the 32-bit range", {{"NumEditX1", "1e15"}, {"NumEditX2", "1e15"}}, wrong,
+        {"quad_frame", "beyond the 32-bit range", {{"NumEditX1", "1000000000"}, {"NumEditX2", "1000000000"}}, wrong,
          QMessageBox::Critical, "Spirex"},
         {"manyturn", "no diameters", {{"NumEditX1", "0"}, {"NumEditX2", "0"}}, wrong, QMessageBox::Critical, "Error"},
         {"manyturn", "no wanted inductance", {{"NumEditX5", "0"}}, wrong, QMessageBox::Critical, "Error"},
-        {"manyturn", "beyond any loop", {{"NumEditX5", "1e30"}}, wrong, QMessageBox::Critical, "Error"},
+        {"manyturn", "beyond any loop", {{"NumEditX5", "1000000000000"}}, wrong, QMessageBox::Critical, "Error"},
         {"zigzag_board", "no trace width", {{"NumEditX6", "0"}}, "Coil can not be realized", QMessageBox::Warning, "Spirex"},
         {"zigzag_board", "no turns", {{"NumEditX2", "0"}}, "Coil can not be realized", QMessageBox::Warning, "Spirex"},
-        {"zigzag_board", "negative length", {{"NumEditX3", "-10"}}, wrong, QMessageBox::Critical, "Spirex"},
     };
     for (const Case& c : cases) {
-        const Plugin& p = Find(c.plugin);
+        const Plugin& p = PluginOf(c.plugin);
         Window->RichEdit1->ClearAll();
         Window->RichEdit1->AppendLine(QStringLiteral("before"));
         Inputs inputs = p.example;
@@ -239,6 +238,21 @@ TEST_F(PluginWindows, BadInputGivesThePluginsMessageAndNoBlock)
         }
         Boxes.Clear();
     }
+}
+
+// The edits take no minus sign; a negative value can only come from the settings file.
+TEST_F(PluginWindows, MeanderNegativeSavedValueIsWrongData)
+{
+    const Plugin& p = PluginOf("zigzag_board");
+    Ini().WriteFloat(QStringLiteral("meandr"), QStringLiteral("a"), -10);
+    Inputs inputs = p.example;
+    std::erase_if(inputs, [](const auto& input) { return qstrcmp(input.first, "NumEditX3") == 0; });
+    EXPECT_TRUE(Calculate(p, inputs));
+    EXPECT_EQ(LogText(), QString());
+    EXPECT_EQ(Boxes.Texts, QStringList{QStringLiteral("Wrong data was entered")});
+    EXPECT_EQ(Boxes.Icons, QList<int>{QMessageBox::Critical});
+    EXPECT_EQ(Boxes.Titles, QStringList{QStringLiteral("Spirex")});
+    Boxes.Clear();
 }
 
 // The first run stands beside the host with the default inputs; closing saves the inputs (also
@@ -265,7 +279,7 @@ TEST_F(PluginWindows, SettingsRoundTrip)
     QApplication::processEvents();
     const QRect host = Window->frameGeometry();
     for (const Case& c : cases) {
-        const Plugin& p = Find(c.plugin);
+        const Plugin& p = PluginOf(c.plugin);
         QPoint first;
         QString shown;
         EXPECT_TRUE(RunPlugin(Item(p), [&](QDialog* w) {
@@ -324,7 +338,7 @@ TEST_F(PluginWindows, RussianTexts)
         {"zigzag_board", "Печатная катушка в форме меандра v", "\tЧисло витков катушки N = 5"},
     };
     for (const Case& c : cases) {
-        const Plugin& p = Find(c.plugin);
+        const Plugin& p = PluginOf(c.plugin);
         Window->RichEdit1->ClearAll();
         QString title;
         EXPECT_TRUE(Calculate(p, p.example, [&](QDialog* w) { title = Own(w->windowTitle()); }));
@@ -343,8 +357,9 @@ TEST_F(PluginWindows, PictureOnlyWithPrintImage)
             EXPECT_TRUE(Calculate(p, p.example));
             EXPECT_EQ(PictureCount(Window->RichEdit1->document()), print ? 1 : 0) << p.file;
             // The picture stands right after the caption line.
-            if (print)
+            if (print) {
                 EXPECT_EQ(LogText().split(QLatin1Char('\n')).value(4), QString(QChar::ObjectReplacementCharacter)) << p.file;
+            }
         }
     }
 }
@@ -370,7 +385,7 @@ TEST_F(PluginWindows, HelpButtonsOpenTheLanguagesPage)
         const bool ru = qstrcmp(language, "RUSSIAN") == 0;
         for (const Case& c : cases) {
             urls.Urls.clear();
-            EXPECT_TRUE(RunPlugin(Item(Find(c.plugin)), [&](QDialog* w) { Click(w, c.button); }));
+            EXPECT_TRUE(RunPlugin(Item(PluginOf(c.plugin)), [&](QDialog* w) { Click(w, c.button); }));
             const QString page = Folder + (ru ? QStringLiteral("Help/ru/") : QStringLiteral("Help/en/")) + QLatin1String(ru ? c.ru : c.en);
             EXPECT_EQ(urls.Urls, QList<QUrl>{QUrl::fromLocalFile(page)}) << c.plugin << " " << language;
         }
@@ -379,7 +394,7 @@ TEST_F(PluginWindows, HelpButtonsOpenTheLanguagesPage)
 
 TEST_F(PluginWindows, FerriteShowsTheHostsInductanceAndHandsItsOwnBack)
 {
-    const Plugin& p = Find("ferrite");
+    const Plugin& p = PluginOf("ferrite");
     Ini().WriteFloat(QStringLiteral("ferrite"), QStringLiteral("l"), 80);
     QString shown;
     EXPECT_TRUE(RunPlugin(Item(p), [&](QDialog* w) {
@@ -406,7 +421,7 @@ TEST_F(PluginWindows, FerriteShowsTheHostsInductanceAndHandsItsOwnBack)
 
 TEST_F(PluginWindows, FerriteOfflineHelpLivesInAPrivateFolderUntilTheWindowCloses)
 {
-    const Plugin& p = Find("ferrite");
+    const Plugin& p = PluginOf("ferrite");
     UrlCatcher urls;
     for (const char* language : {"ENGLISH", "RUSSIAN"}) {
         Ini().WriteString(QStringLiteral("Language"), QStringLiteral("Default"), QLatin1String(language));
@@ -426,29 +441,38 @@ TEST_F(PluginWindows, FerriteOfflineHelpLivesInAPrivateFolderUntilTheWindowClose
         EXPECT_FALSE(QFileInfo::exists(QFileInfo(file).absolutePath()));
         const QString text = QString::fromUtf8(urls.Bytes);
         EXPECT_TRUE(text.startsWith(QStringLiteral("<!DOCTYPE html>")));
-        if (qstrcmp(language, "RUSSIAN") == 0)
-            EXPECT_TRUE(text.contains(QStringLiteral("Катушка на ферритовом стержне")));
-        else
-            EXPECT_TRUE(text.contains(QStringLiteral("Coil on a ferrite rod")));
+        const QString heading = qstrcmp(language, "RUSSIAN") == 0 ? QStringLiteral("Катушка на ферритовом стержне")
+                                                                    : QStringLiteral("Coil on a ferrite rod");
+        EXPECT_TRUE(text.contains(heading));
     }
+}
+
+// The radio group is the plug-in's own copy of the class: it is reached through its buttons.
+int CheckedItem(QDialog* w)
+{
+    const QList<QAbstractButton*> items = w->findChild<QGroupBox*>(QStringLiteral("sRadioGroup1"))->findChildren<QAbstractButton*>();
+    for (int i = 0; i < items.size(); ++i)
+        if (items.at(i)->isChecked())
+            return i;
+    return -1;
 }
 
 TEST_F(PluginWindows, ScreenShapeChoiceAndItsPicture)
 {
-    const Plugin& p = Find("screen");
+    const Plugin& p = PluginOf("screen");
     qint64 cylinder = 0, rectangle = 0;
+    int first = -1;
     EXPECT_TRUE(Calculate(p, p.example, [&](QDialog* w) {
-        auto* group = w->findChild<TRadioGroup*>(QStringLiteral("sRadioGroup1"));
         auto* image = w->findChild<QLabel*>(QStringLiteral("Image2"));
-        ASSERT_NE(group, nullptr);
         ASSERT_NE(image, nullptr);
-        EXPECT_EQ(group->ItemIndex(), 0);
+        first = CheckedItem(w);
         cylinder = image->pixmap().cacheKey();
         EXPECT_FALSE(image->pixmap().isNull());
-        group->SetItemIndex(1);
+        w->findChild<QGroupBox*>(QStringLiteral("sRadioGroup1"))->findChildren<QAbstractButton*>().at(1)->click();
         rectangle = image->pixmap().cacheKey();
         Click(w, "sBitBtn2");
     }));
+    EXPECT_EQ(first, 0);
     EXPECT_NE(cylinder, rectangle);
     const QStringList lines = LogText().split(QLatin1Char('\n'));
     EXPECT_TRUE(lines.contains(QStringLiteral("\tForm of screen -> Rectangular")));
@@ -456,13 +480,13 @@ TEST_F(PluginWindows, ScreenShapeChoiceAndItsPicture)
     EXPECT_TRUE(lines.contains(QStringLiteral("=> Reducing of inductance: 13 %")));
     // The next run opens with the cylinder again.
     int index = -1;
-    EXPECT_TRUE(RunPlugin(Item(p), [&](QDialog* w) { index = w->findChild<TRadioGroup*>(QStringLiteral("sRadioGroup1"))->ItemIndex(); }));
+    EXPECT_TRUE(RunPlugin(Item(p), [&](QDialog* w) { index = CheckedItem(w); }));
     EXPECT_EQ(index, 0);
 }
 
 TEST_F(PluginWindows, ScreenTouchingTheCoilLosesAllInductance)
 {
-    const Plugin& p = Find("screen");
+    const Plugin& p = PluginOf("screen");
     EXPECT_TRUE(Calculate(p, {{"NumEditX5", "10"}, {"NumEditX1", "20"}, {"NumEditX2", "40"}, {"NumEditX3", "20"}, {"NumEditX4", "40"}}));
     const QStringList lines = LogText().split(QLatin1Char('\n'));
     EXPECT_TRUE(lines.contains(QStringLiteral("=> Resulting inductance: 0 µH")));
@@ -471,7 +495,7 @@ TEST_F(PluginWindows, ScreenTouchingTheCoilLosesAllInductance)
 
 TEST_F(PluginWindows, RectangularLoopInformationHint)
 {
-    const Plugin& p = Find("quad_frame");
+    const Plugin& p = PluginOf("quad_frame");
     for (const char* language : {"ENGLISH", "RUSSIAN"}) {
         Ini().WriteString(QStringLiteral("Language"), QStringLiteral("Default"), QLatin1String(language));
         QString hint;
@@ -479,20 +503,21 @@ TEST_F(PluginWindows, RectangularLoopInformationHint)
             Click(w, "sSpeedButton1");
             hint = Own(QToolTip::text());
         }));
-        if (qstrcmp(language, "RUSSIAN") == 0)
+        if (qstrcmp(language, "RUSSIAN") == 0) {
             EXPECT_EQ(hint, QStringLiteral("a, b - размеры рамки в мм\nd - диаметр провода рамки мм\n"
                                            "µ - относительная магнитная проницаемость \nметалла из которого изготовлена рамка\n"
                                            "(для немагнитных металлов µ~1)\n"));
-        else
+        } else {
             EXPECT_EQ(hint, QStringLiteral("a, b - loop dimensions mm\nd - wire diameter mm\nµ - magnetic permrability \n"
                                            "of loop metal\n(for non magnetic µ~1)\n"));
+        }
         QToolTip::hideText();
     }
 }
 
 TEST_F(PluginWindows, MeanderCountsWholeTurnsButShowsTheTypedNumber)
 {
-    const Plugin& p = Find("zigzag_board");
+    const Plugin& p = PluginOf("zigzag_board");
     Inputs inputs = p.example;
     inputs.emplace_back("NumEditX2", "4.2");
     EXPECT_TRUE(Calculate(p, inputs));
