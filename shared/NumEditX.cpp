@@ -9,6 +9,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -282,8 +283,34 @@ QString TNumEditX::TextToValue(const QString& text)
     return digits;
 }
 
+std::pair<int, int> TNumEditX::InsertedRange(const QString& before, const QString& after) const
+{
+    const EditState& b = FBeforeEvent;
+    if (b.text == before) {
+        const int from = b.selectionStart >= 0 ? b.selectionStart : b.cursor;
+        const int to = from + int(after.size()) - (int(before.size()) - b.selectionLength);
+        if (from <= to && to <= after.size() && QStringView(after).left(from) == QStringView(before).left(from))
+            return {from, to};
+    }
+    return {0, int(after.size())};  // set from outside: all of it is new
+}
+
+bool TNumEditX::event(QEvent* e)
+{
+    FBeforeEvent = {text(), selectionStart(), int(selectedText().size()), cursorPosition()};
+    return QLineEdit::event(e);
+}
+
+void TNumEditX::Normalise(const QString& t)
+{
+    const bool outer = std::exchange(FNormalising, true);
+    setText(t);
+    FNormalising = outer;
+}
+
 void TNumEditX::Change()
 {
+    const QString before = std::exchange(FLastText, text());
     if (FWritingText)
         return;
     const QChar dec = DecimalSeparator();
@@ -292,19 +319,25 @@ void TNumEditX::Change()
     const QString t = text();
     const int n = t.size();
 
-    // A pasted "." stands for the decimal separator, unless the locale groups thousands with
-    // "." (then the point is the text's own grouping and must stay).
-    if (!t.contains(dec) && t.contains(QChar('.')) && grp != QChar('.')) {
+    // A pasted "." stands for the decimal separator. Where the locale groups thousands with "."
+    // only the points just inserted are meant so: those the edit grouped the text with itself
+    // stay grouping (typing 1234 gives 1.234, which must not turn into 1,234).
+    if (!FNormalising && !t.contains(dec) && t.contains(QChar('.'))) {
         QString mapped = t;
-        mapped.replace(QChar('.'), dec);
-        setText(mapped);
-        if (text() == mapped)
-            setCursorPosition(s);
-        return;
+        const auto [from, to] = grp == QChar('.') ? InsertedRange(before, t) : std::pair<int, int>(0, n);
+        for (int i = from; i < to; ++i)
+            if (mapped.at(i) == QChar('.'))
+                mapped[i] = dec;
+        if (mapped != t) {
+            Normalise(mapped);
+            if (text() == mapped)
+                setCursorPosition(s);
+            return;
+        }
     }
     for (QChar c : t) {
         if (!(IsDigit(c) || c == QChar('-') || c == dec || c == grp)) {
-            setText(QString());
+            Normalise(QString());
             return;
         }
     }
@@ -316,7 +349,7 @@ void TNumEditX::Change()
         return;  // a lone "-": kept as typed until the edit is left
     const QString whole = Grouped(digits, grp);
     if (whole != t)
-        setText(whole);
+        Normalise(whole);
     setCursorPosition(qBound(0, s + (text().size() - n), text().size()));
 }
 
