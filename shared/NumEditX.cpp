@@ -433,6 +433,10 @@ void TNumEditX::keyReleaseEvent(QKeyEvent* e)
 void TNumEditX::mousePressEvent(QMouseEvent* e)
 {
     QLineEdit::mousePressEvent(e);
+    // The click that entered the edit would leave the caret where it hit a text that the entry
+    // handler has just replaced: the new text stays selected whole, so typing replaces it.
+    if (std::exchange(FSelectOnPress, false))
+        selectAll();
     emit MouseDown(e->button(), e->modifiers());
 }
 
@@ -451,11 +455,16 @@ void TNumEditX::focusInEvent(QFocusEvent* e)
     if (LeavesWindow(e->reason()))
         return;
     selectAll();
+    const QString before = text();
     emit Enter();
+    if (text() != before)
+        selectAll();
+    FSelectOnPress = e->reason() == Qt::MouseFocusReason && text() != before;
 }
 
 void TNumEditX::focusOutEvent(QFocusEvent* e)
 {
+    FSelectOnPress = false;
     const bool commit = !LeavesWindow(e->reason());
     if (commit) {
         ParseText();

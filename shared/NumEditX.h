@@ -72,6 +72,7 @@ private:
     bool FOlderRevision = false;
     bool FWritingText = false;  // the edit writes its own committed text: no normalising
     bool FNormalising = false;  // the edit rewrites a changed text: its points are its own
+    bool FSelectOnPress = false;  // entered by a click, the entry handler replaced the text
 
     // The text and selection as the latest event to the edit found them, and the text before
     // the latest change: together they tell which part of a text a paste or a key inserted.
