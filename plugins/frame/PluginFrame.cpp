@@ -1,6 +1,6 @@
 #include "plugins/frame/PluginFrame.h"
 
-#include "platform/FloatToStr.h"
+#include "engine/FloatToStr.h"
 #include "shared/GettingFileVersion.h"
 #include "shared/NumEditX.h"
 #include "shared/PluginResources.h"

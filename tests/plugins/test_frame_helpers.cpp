@@ -1,4 +1,4 @@
-#include "platform/FloatToStr.h"
+#include "engine/FloatToStr.h"
 #include "plugins/frame/PluginFrame.h"
 
 #include <QLocale>
