@@ -1,6 +1,7 @@
 #include "plugins/frame/PluginFrame.h"
 
 #include "engine/FloatToStr.h"
+#include "platform/TSkinManager.h"
 #include "shared/GettingFileVersion.h"
 #include "shared/NumEditX.h"
 #include "shared/PluginResources.h"
@@ -100,17 +101,18 @@ QString HelpUrlText(const char* site, const QString& offlineFolder, const QStrin
     return QUrl::fromLocalFile(HostFolder() + offlineFolder + path).toString();
 }
 
-// A skin is a style sheet file "Skins/<name>.asz" of the host; it styles the plug-in window only.
+// A skin is a style sheet file "Skins/<name>.asz" of the host; it styles the plug-in window only
+// (the host styles its own application when its skins are on).
 void ApplySkin(QWidget* window, bool on)
 {
-    if (!on) {
-        window->setStyleSheet(QString());
-        return;
+    QString sheet;
+    if (on) {
+        TSkinManager skin(false);
+        skin.SetSkinDirectory(HostFolder() + QStringLiteral("Skins"));
+        skin.SetSkinName(PluginIni->ReadString(QStringLiteral("Skin"), QStringLiteral("Default"), QStringLiteral("Default")));
+        sheet = skin.StyleSheet();
     }
-    const QString name = PluginIni->ReadString(QStringLiteral("Skin"), QStringLiteral("Default"), QStringLiteral("Default"));
-    QFile file(HostFolder() + QStringLiteral("Skins/") + name + QStringLiteral(".asz"));
-    if (file.open(QIODevice::ReadOnly))
-        window->setStyleSheet(QString::fromUtf8(file.readAll()));
+    window->setStyleSheet(sheet);
 }
 
 } // namespace
