@@ -1,7 +1,9 @@
 #include "platform/TSkinManager.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -65,6 +67,27 @@ QColor NamedColor(const QString& sheet, const char* property)
     const QRegularExpression item(QStringLiteral("(?:^|;)\\s*%1\\s*:\\s*([^;]+)").arg(QLatin1String(property)));
     const QRegularExpressionMatch v = item.match(m.captured(1));
     return v.hasMatch() ? QColor(v.captured(1).trimmed()) : QColor();
+}
+
+// Pictures named by a relative path are files of the skin folder. A path that would lead out of
+// the folder, or is absolute, names no picture.
+QString WithSkinPictures(const QString& sheet, const QString& folder)
+{
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*['\"]?([^)'\"]*)['\"]?\\s*\\)"));
+    QString out;
+    qsizetype last = 0;
+    auto it = url.globalMatch(sheet);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.captured(1).trimmed();
+        const bool inFolder = !name.isEmpty() && !QDir::isAbsolutePath(name) && !name.startsWith(QLatin1Char(':'))
+            && !name.split(QRegularExpression(QStringLiteral("[/\\\\]"))).contains(QStringLiteral(".."));
+        out += sheet.mid(last, m.capturedStart() - last);
+        out += inFolder ? QStringLiteral("url(\"%1\")").arg(QDir(folder).filePath(name)) : QStringLiteral("none");
+        last = m.capturedEnd();
+    }
+    out += sheet.mid(last);
+    return out;
 }
 
 } // namespace
@@ -137,7 +160,15 @@ void TSkinManager::Read()
     FGlobal = QColor();
     if (!ValidFileName(FName) || FDirectory.isEmpty())
         return;
-    QFile file(FDirectory + QLatin1Char('/') + FName + QStringLiteral(".asz"));
+    // File names compare without regard to letter case, as the skin menu lists them.
+    QString path = FDirectory + QLatin1Char('/') + FName + QStringLiteral(".asz");
+    if (!QFileInfo::exists(path)) {
+        const QString wanted = FName + QStringLiteral(".asz");
+        for (const QString& name : QDir(FDirectory).entryList(QDir::Files))
+            if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+                path = FDirectory + QLatin1Char('/') + name;
+    }
+    QFile file(path);
     if (file.size() > MaxSkinSize || !file.open(QIODevice::ReadOnly))
         return;
     const QByteArray bytes = file.read(MaxSkinSize + 1);
@@ -145,7 +176,7 @@ void TSkinManager::Read()
     const QString text = decoder(bytes);
     if (decoder.hasError() || bytes.size() > MaxSkinSize || !ValidStyleSheet(text))
         return;
-    FStyleSheet = text;
+    FStyleSheet = WithSkinPictures(text, QFileInfo(path).absolutePath());
     FActiveEdit = NamedColor(text, "active-edit");
     FGlobal = NamedColor(text, "global");
 }

@@ -2,6 +2,7 @@
 // The main window in a temporary program folder with plug-in libraries copied into its folder
 // "Plugins", and a way to act inside a plug-in's modal window.
 #include "AppFixture.h"
+#include "shared/PluginInterface.h"
 
 #include <QAction>
 #include <QDialog>

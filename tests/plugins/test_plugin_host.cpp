@@ -105,4 +105,16 @@ TEST_F(PluginHost, RunsEachItemsOwnLibraryAndOnlyExactKinds)
     EXPECT_EQ(Window->PlugHandle, 0u);
 }
 
+TEST_F(PluginHost, LibraryStillHeldIsReleasedAtClose)
+{
+    AddPluginFile(FakePlugin(QStringLiteral("inter")), QStringLiteral("inter.spm"));
+    Create();
+    const QString path = Folder + QStringLiteral("Plugins/inter.spm");
+    Window->PlugHandle = reinterpret_cast<quintptr>(dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL));
+    ASSERT_NE(Window->PlugHandle, 0u);
+    Window->close();
+    EXPECT_EQ(Window->PlugHandle, 0u);
+    EXPECT_FALSE(Loaded(path));
+}
+
 } // namespace

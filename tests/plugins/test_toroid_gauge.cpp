@@ -213,6 +213,29 @@ TEST_F(ToroidGauge, PictureOnlyWithPrintImageAndGarbageRecordChangesNothing)
     EXPECT_EQ(LogText().toStdString(), QString(withoutPicture).replace(caption, caption + QChar(QChar::ObjectReplacementCharacter) + QLatin1Char('\n')).toStdString());
 }
 
+TEST_F(ToroidGauge, RunEntryWhileTheWindowIsOpenReturnsAtOnce)
+{
+    Start();
+    const QString path = Folder + QStringLiteral("Plugins/toroid_gauge.spm");
+    bool result = false;
+    int windows = 0;
+    EXPECT_TRUE(RunPlugin(Ring(), [&](QDialog*) {
+        // The host holds the library; this takes a second reference to the same loaded copy.
+        void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_NOLOAD);
+        ASSERT_NE(library, nullptr);
+        auto inter = reinterpret_cast<TPluginInterFunc>(dlsym(library, PluginInterEntry));
+        ASSERT_NE(inter, nullptr);
+        result = inter(nullptr, &Window->d, 0);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog*>(w) && w->isVisible())
+                ++windows;
+        dlclose(library);
+    }));
+    EXPECT_TRUE(result);
+    EXPECT_EQ(windows, 1);
+    EXPECT_FALSE(Loaded(path));
+}
+
 TEST_F(ToroidGauge, SkinFromTheHostsFolderOnlyWhenOn)
 {
     ASSERT_TRUE(QDir().mkpath(Folder + QStringLiteral("Skins")));

@@ -1,12 +1,17 @@
-#include "platform/FloatToStr.h"
-
+#pragma once
+// The general float format of numbers in log lines, for the engine's report and the plug-ins
+// (header only, so that plug-ins use it without engine code): the shortest text of up to 15
+// significant digits, the default locale's decimal separator, no thousands separator, and an
+// exponent ("1.5E-6", "1E20") only below 1E-4 and from 1E15 on.
 #include <QLocale>
+#include <QString>
 
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
-QString FloatToStr(long double v)
+// Throws std::domain_error for an infinity or a NaN: such a value is never written.
+inline QString FloatToStr(long double v)
 {
     if (!std::isfinite(v))
         throw std::domain_error("number out of range");
