@@ -276,6 +276,18 @@ TEST_F(InductanceRequestTest, MaterialOfTheSingleLayerFormsComesFromTheTab)
     EXPECT_TRUE(q->endsWith("(Material of wire: Silver)")) << q->toStdString();
 }
 
+// The rows reach the engine's fields in the right places: a pitched coil of the worked example
+// (D 9.5 mm, d 0.5 mm, k 0.5 mm, p 1 mm, 10 turns) has 0.667 µH, written down, not recomputed.
+TEST_F(InductanceRequestTest, PitchedCoilOfTheWorkedExample)
+{
+    StartOn(2);
+    Fill({{1, 9.5L}, {2, 0.5L}, {3, 0.5L}, {5, 1}, {6, 10}, {7, 1}});
+    Calculate();
+    const QStringList lines = Lines();
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("=>Inductance L: 0.667 \u00B5H"))) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("\tNumber of turns N: 10")) << lines.join('\n').toStdString();
+}
+
 // Inputs for which a formula leaves its domain: a negative inductance, one beyond the range of a
 // double, or the overlap mark of turns closer than the wire. The block ends with the failure
 // and no absurd line reaches the log.
