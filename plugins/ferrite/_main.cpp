@@ -52,6 +52,14 @@ TferrP::TferrP()
 
     sGroupBox2 = NewGroup(this, "sGroupBox2", QRect(358, 252, 343, 124));
     Row(sGroupBox2, 24, sLabel8, "sLabel8", NumEditX5, "NumEditX5", &sLabel9, "sLabel9");
+#ifdef SPIREX_PLUGIN_OLDER
+    // The older build has no shift and no packing factor.
+    Row(sGroupBox2, 56, sLabel12, "sLabel12", NumEditX7, "NumEditX7", &sLabel13, "sLabel13");
+    sLabel1->setText(QStringLiteral("Inductance:"));
+    sLabel2->setText(QStringLiteral("µH"));
+    for (QLabel* unit : {sLabel4, sLabel6, sLabel9, sLabel13})
+        unit->setText(QStringLiteral("mm"));
+#else
     Row(sGroupBox2, 56, sLabel10, "sLabel10", NumEditX6, "NumEditX6", &sLabel11, "sLabel11");
     Row(sGroupBox2, 88, sLabel12, "sLabel12", NumEditX7, "NumEditX7", &sLabel13, "sLabel13");
 
@@ -66,6 +74,7 @@ TferrP::TferrP()
     NewLabel(sGroupBox3, "sLabel14", QStringLiteral("1"), QRect(14, 54, 30, 18));
     NewLabel(sGroupBox3, "sLabel15", QStringLiteral("1.5"), QRect(158, 54, 30, 18))->setAlignment(Qt::AlignHCenter);
     NewLabel(sGroupBox3, "sLabel16", QStringLiteral("2"), QRect(300, 54, 30, 18))->setAlignment(Qt::AlignRight);
+#endif
 
     sLabelFX1->setGeometry(8, 500, 400, 20);
     sBitBtn2->setGeometry(480, 492, 104, 30);
@@ -79,7 +88,9 @@ TferrP::TferrP()
     BindInput(NumEditX3, QStringLiteral("D"));
     BindInput(NumEditX2, QStringLiteral("l"));
     BindInput(NumEditX4, QStringLiteral("m"));
+#ifndef SPIREX_PLUGIN_OLDER
     BindInput(NumEditX6, QStringLiteral("x"));
+#endif
     BindInput(NumEditX5, QStringLiteral("Dk"));
     BindInput(NumEditX7, QStringLiteral("Dw"));
 
@@ -94,6 +105,15 @@ void TferrP::FormShow()
     SetGlyph(sSpeedButton1, PluginPicture(QStringLiteral("help"), QSize(16, 16)));
     SetGlyph(sSpeedButton2, PluginPicture(QStringLiteral("help2"), QSize(16, 16)));
     SetPluginTitle(2001);
+#ifdef SPIREX_PLUGIN_OLDER
+    sGroupBox1->setTitle(GetLangText(2008));
+    sLabel3->setText(GetLangText(2002));
+    sLabel5->setText(GetLangText(2003));
+    sLabel7->setText(GetLangText(2004));
+    sGroupBox2->setTitle(GetLangText(2009));
+    sLabel8->setText(GetLangText(2005));
+    sLabel12->setText(GetLangText(2007));
+#else
     sLabel1->setText(GetLangText(2017));
     sLabel2->setText(GetLangText(2018));
     sGroupBox1->setTitle(GetLangText(2008));
@@ -109,13 +129,56 @@ void TferrP::FormShow()
     sGroupBox3->setTitle(GetLangText(2014));
     sBitBtn2->setText(GetLangText(2015));
     sBitBtn1->setText(GetLangText(2016));
+#endif
     // The host's wanted inductance, whatever this window saved before.
     NumEditX1->SetValue(static_cast<long double>(da.Induct));
     LoadInputs();
+#ifndef SPIREX_PLUGIN_OLDER
     if (PluginIni)
         sTrackBar1->setValue(PluginIni->ReadInteger(FerriteSection, PackingKey, 0));
+#endif
     PlaceWindow();
 }
+
+#ifdef SPIREX_PLUGIN_OLDER
+
+void TferrP::sBitBtn2Click()
+{
+    const auto text = [this](const char* english) { return JvgLanguageLoader1.Translate(QString::fromUtf8(english)); };
+    const long double L = NumEditX1->Value();
+    const long double l = NumEditX2->Value();
+    const long double d = NumEditX3->Value();
+    const long double mu = NumEditX4->Value();
+    const long double dk = NumEditX5->Value();
+    const long double dw = NumEditX7->Value();
+    try {
+        TFerriteRodOldResult R;
+        CalcFerriteRodOld(R, dw, dk, mu, l, d, L);
+        if (R.x < 0) {
+            ShowErrorDialog(GetLangText(2006));
+            return;
+        }
+        const QString tab = QStringLiteral("\t"), tab2 = QStringLiteral("\t\t"), blank = QStringLiteral(" ");
+        QStringList lines;
+        lines << sLabel1->text() + blank + FloatText(L) + blank + sLabel2->text()
+              << tab + sGroupBox1->title() + QStringLiteral(":")
+              << tab2 + sLabel3->text() + blank + FloatText(l) + blank + sLabel4->text()
+              << tab2 + sLabel5->text() + blank + FloatText(d) + blank + sLabel6->text()
+              << tab2 + sLabel7->text() + blank + FloatText(mu)
+              << tab + sGroupBox2->title() + QStringLiteral(":")
+              << tab2 + sLabel8->text() + blank + FloatText(dk) + blank + sLabel9->text()
+              << tab2 + sLabel12->text() + blank + FloatText(dw) + blank + sLabel13->text()
+              << QStringLiteral("=>") + text("Number of turns of the coil:") + QStringLiteral("w = ") + FloatText(R.x)
+              << QStringLiteral("=>") + GetLangText(2011) + blank + FloatText(R.mue)
+              << QStringLiteral("=>") + GetLangText(2012) + blank + FloatText(R.s) + blank + sLabel13->text();
+        ResultList = lines;
+        WriteBlock();
+    } catch (const std::exception&) {
+        ShowErrorDialog(text("Wrong data was entered"));
+    }
+}
+
+#else
 
 void TferrP::sBitBtn2Click()
 {
@@ -157,6 +220,8 @@ void TferrP::sBitBtn2Click()
     }
 }
 
+#endif
+
 void TferrP::sBitBtn1Click()
 {
     reject();
@@ -183,14 +248,20 @@ void TferrP::sSpeedButton1Click()
 
 void TferrP::sSpeedButton2Click()
 {
+#ifdef SPIREX_PLUGIN_OLDER
+    OpenHelpPage(QStringLiteral("/man/ferrite_rod.html"), QString());
+#else
     OpenHelpPage(QStringLiteral("/man/ferrite-rod.html"), QStringLiteral("/ferrite-rod-core-coil.html"));
+#endif
 }
 
 void TferrP::SaveInputs()
 {
     PluginIni->WriteFloat(QStringLiteral("Data"), QStringLiteral("Induct"), NumEditX1->Value());
     TPluginForm::SaveInputs();
+#ifndef SPIREX_PLUGIN_OLDER
     PluginIni->WriteInteger(FerriteSection, PackingKey, sTrackBar1->value());
+#endif
 }
 
 void TferrP::FormClose()

@@ -34,14 +34,14 @@ public:
     QLabel* sLabel8;
     TNumEditX* NumEditX5;     // dk
     QLabel* sLabel9;
-    QLabel* sLabel10;
-    TNumEditX* NumEditX6;     // x
-    QLabel* sLabel11;
+    QLabel* sLabel10 = nullptr;
+    TNumEditX* NumEditX6 = nullptr; // x (the older build has no shift)
+    QLabel* sLabel11 = nullptr;
     QLabel* sLabel12;
     TNumEditX* NumEditX7;     // dw
     QLabel* sLabel13;
-    QGroupBox* sGroupBox3;    // packing factor
-    QSlider* sTrackBar1;
+    QGroupBox* sGroupBox3 = nullptr; // packing factor (not in the older build)
+    QSlider* sTrackBar1 = nullptr;
     QToolButton* sSpeedButton1; // offline help
     QToolButton* sSpeedButton2; // web help
 

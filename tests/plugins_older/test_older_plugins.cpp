@@ -81,6 +81,7 @@ const Kind Kinds[] = {
     {"quad_frame", "Single square loop", "RICH"},
     {"manyturn", "Multi loop", "INTER"},
     {"screen", "screen", "INTER"},
+    {"ferrite", "Ferrite", "INTER"},
     {"zigzag_board", "Meandr form coil on PCB", "RICH"},
 };
 
@@ -381,6 +382,48 @@ TEST_F(OlderPlugins, ScreenTitleAndTranslatedErrorInRussian)
     EXPECT_EQ(Boxes.Texts, QStringList{QStringLiteral("Введены неверные данные")});
     Boxes.Texts.clear();
     EXPECT_EQ(LogText(), QString());
+}
+
+// --- ferrite ------------------------------------------------------------------------------------
+
+TEST_F(OlderPlugins, FerriteRodOlderMethod)
+{
+    AddOlder(QStringLiteral("ferrite"));
+    Start();
+    EXPECT_TRUE(RunPlugin(PluginItem(QStringLiteral("Ferrite")), [&](QDialog* w) {
+        EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("NumEditX6")), nullptr);
+        Type(w, "NumEditX1", QStringLiteral("10"));
+        Type(w, "NumEditX2", QStringLiteral("100"));
+        Type(w, "NumEditX3", QStringLiteral("10"));
+        Type(w, "NumEditX4", QStringLiteral("400"));
+        Type(w, "NumEditX5", QStringLiteral("10"));
+        Type(w, "NumEditX7", QStringLiteral("0.5"));
+        Click(w, "sBitBtn2");
+        Type(w, "NumEditX1", QStringLiteral("100000")); // outgrows the rod
+        Click(w, "sBitBtn2");
+        Type(w, "NumEditX7", QStringLiteral("0")); // never outgrows it: the search is bounded
+        Click(w, "sBitBtn2");
+    }));
+    const QString caption = QStringLiteral("Ferrite core v") + Version(QStringLiteral("ferrite"));
+    EXPECT_EQ(LogText().toStdString(), (Head(caption)
+                                        + QStringLiteral("Inductance: 10 µH\n"
+                                                         "\tCore parameters:\n"
+                                                         "\t\tLength of core l: 100 mm\n"
+                                                         "\t\tDiameter of core d: 10 mm\n"
+                                                         "\t\tPermeability µ: 400\n"
+                                                         "\tCoil parameters:\n"
+                                                         "\t\tFormer diameter df: 10 mm\n"
+                                                         "\t\tWire diameter dw: 0.5 mm\n"
+                                                         "=>Number of turns of the coil:w = 4\n"
+                                                         "=>Effective magnetic permeability µ: 58\n"
+                                                         "=>Length of winding lk: 2 mm\n")).toStdString());
+    const QString outgrows = QStringLiteral("Length of winding greater then rod length");
+    EXPECT_EQ(Boxes.Texts, QStringList({outgrows, outgrows}));
+    Boxes.Texts.clear();
+    TIniFile ini = Ini();
+    EXPECT_FALSE(ini.ValueExists(QStringLiteral("ferrite"), QStringLiteral("x")));
+    EXPECT_FALSE(ini.ValueExists(QStringLiteral("ferrite"), QStringLiteral("p")));
+    EXPECT_EQ(static_cast<double>(ini.ReadFloat(QStringLiteral("ferrite"), QStringLiteral("Dk"), -1)), 10.0);
 }
 
 } // namespace
