@@ -1,5 +1,6 @@
 #include "app/_main.h"
 
+#include "app/_AboutWnd.h"
 #include "app/_Options.h"
 #include "platform/ResourceModule.h"
 #include "platform/TIniFile.h"
@@ -243,6 +244,7 @@ T_Spirex::T_Spirex(QWidget* parent)
     CreateInductanceTab();
     CreateCorePanel();
     CreateLogCommands();
+    CreateUpdateHelpCommands(); // [update checks, help pages, saved logs]
 
     Guarded([this] { FormCreate(); });
 }
@@ -251,6 +253,7 @@ T_Spirex::~T_Spirex()
 {
     if (FWorker)
         FWorker->DetachHost();
+    WaitForUpdateCheck(); // [update checks] the settings object outlives a running check
     FormDestroy();
     if (_Spirex == this)
         _Spirex = nullptr;
@@ -632,7 +635,7 @@ bool T_Spirex::event(QEvent* event)
 
 void T_Spirex::FormActivate()
 {
-    // The automatic update check starts here on every activation. [update checks]
+    StartAutomaticUpdateCheck(); // [update checks]
 }
 
 void T_Spirex::closeEvent(QCloseEvent* event)
@@ -655,7 +658,7 @@ void T_Spirex::FormClose()
             SettingsIni->WriteString(save, QStringLiteral("FontEditName"), fntEditFamily);
             SaveInputData();
         });
-        // [update checks: wait for a running check before the settings object goes]
+        WaitForUpdateCheck(); // [update checks]
         SettingsIni.reset();
     }
     // [plug-in host: a plug-in module still held in PlugHandle is released here]
@@ -685,6 +688,11 @@ void T_Spirex::Exit1Click()
 void T_Spirex::About1Click()
 {
     // [about window]
+    auto* about = new TAboutWnd(this);
+    AboutWnd = about;
+    about->exec();
+    delete about;
+    AboutWnd = nullptr;
 }
 
 void T_Spirex::Options1Click()
