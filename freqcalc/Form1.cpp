@@ -152,11 +152,23 @@ Form1::Form1(QWidget* parent)
     connect(Label10, &TClickLabel::clicked, this, &Form1::Label10_Click);
 }
 
+namespace {
+
+// A negative size, count, inductance or capacitance means nothing here: it counts as an empty box,
+// so that no negative inductance and no frequency of a negative product is ever shown.
+double inputValue(const QLineEdit* box)
+{
+    const double v = TextToNumber(box->text());
+    return v > 0 ? v : 0.0;
+}
+
+} // namespace
+
 void Form1::baton1_Click()
 {
-    const double D = TextToNumber(T1->text());
-    const double d = TextToNumber(T3->text());
-    const double n = TextToNumber(T2->text());
+    const double D = inputValue(T1);
+    const double d = inputValue(T3);
+    const double n = inputValue(T2);
 
     // Wheeler's formula: D in cm, winding length n * d with d in mm, L in uH.
     double L = 0.0;
@@ -176,19 +188,16 @@ void Form1::baton1_Click()
         showResult(T5, NumberToText(L));
     }
     if (L == 0)
-        L = TextToNumber(T5->text());
+        L = inputValue(T5);
 
-    const double C = TextToNumber(Text2->text());
-    const double product = C * L;
-    // A negative product (a negative input) has no real root, and an unreadable one no value:
-    // the frequency box is emptied rather than left showing a result of other inputs.
-    if (!std::isfinite(product) || product < 0) {
+    // Whatever gives no frequency (no capacitance, no inductance, a value beyond a double) empties
+    // the frequency box: a frequency of other inputs must not stay beside these.
+    const double product = inputValue(Text2) * L;
+    if (!(product > 0) || !std::isfinite(product)) {
         Text1->setText(QString());
         return;
     }
-    const double r = std::sqrt(product);
-    if (r != 0)
-        showResult(Text1, NumberToText(1000 / (2 * std::numbers::pi * r)));
+    showResult(Text1, NumberToText(1000 / (2 * std::numbers::pi * std::sqrt(product))));
 }
 
 void Form1::Label5_Click() { T1->setText(QStringLiteral("0.5")); }

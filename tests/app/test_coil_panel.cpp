@@ -135,8 +135,9 @@ TEST_F(CoilPanelTest, EachFormShowsItsRowsAndGroups)
             if (isShown) {
                 EXPECT_EQ(Caption(row)->text(), QString::fromUtf8(shown->caption));
                 EXPECT_EQ(!Unit(row)->isHidden(), shown->unit != nullptr);
-                if (shown->unit)
+                if (shown->unit) {
                     EXPECT_EQ(Unit(row)->text(), QLatin1String(shown->unit));
+                }
                 EXPECT_EQ(Edit(row)->Value(), values.at(c.form)[row - 1]);
                 // Rows lie 40 pixels apart.
                 EXPECT_EQ(Edit(row)->geometry(), QRect(258, 40 * (row - 1) + 4, 71, 24));
@@ -144,8 +145,9 @@ TEST_F(CoilPanelTest, EachFormShowsItsRowsAndGroups)
             } else {
                 EXPECT_TRUE(Unit(row)->isHidden());
             }
-            if (row <= 5)
+            if (row <= 5) {
                 EXPECT_EQ(!Edit(row)->toolTip().isEmpty(), row == c.hintRow);
+            }
         }
         EXPECT_EQ(Top(w.sRadioGroup1), c.variantTop);
         EXPECT_EQ(Top(w.sRadioGroup6), c.materialTop);
@@ -302,8 +304,9 @@ TEST_F(CoilPanelTest, PotCoreInEnglish)
     EXPECT_EQ(w.sRadioGroup1->ItemIndex(), 1);
     EXPECT_EQ(w.sRadioGroup1->title(), "Calculation method");
     EXPECT_EQ(w.sRadioGroup1->Items(), QStringList({"Method 1", "Method 2"}));
-    if (w.sSpeedButton1)
+    if (w.sSpeedButton1) {
         EXPECT_TRUE(w.sSpeedButton1->isHidden());
+    }
     EXPECT_TRUE(w.sPanel9->isHidden());
     EXPECT_TRUE(w.JvXPBar1->ItemVisible(7));
 }

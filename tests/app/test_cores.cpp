@@ -114,7 +114,7 @@ struct CoreStringCase {
     QLocale locale;
     QString text;
     bool readable;
-    long double first, last;
+    long double first = 0, last = 0;
 };
 
 class CoreStrings : public ::testing::TestWithParam<CoreStringCase> {
@@ -184,8 +184,9 @@ TEST_F(CoresTest, CarbonylAfterFerriteLocksAllSevenAndOwnValuesUnlock)
     EXPECT_EQ(Enabled(), (Rows{true, true, true, true, true, true, true}));
     EXPECT_EQ(Edit(1)->Value(), 12.0L); // the core's values stay, now the user's to change
     EXPECT_EQ(CoreKeys(), std::make_tuple(-1, -1, true));
-    if (w.sRadioGroup1)
+    if (w.sRadioGroup1) {
         EXPECT_TRUE(w.sRadioGroup1->isEnabled());
+    }
 
     // A click on the checked button keeps it checked.
     w.sRadioButton1->click();

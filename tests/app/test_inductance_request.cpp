@@ -258,8 +258,9 @@ TEST_F(InductanceRequestTest, PictureStandsBetweenTwoEmptyLines)
     ASSERT_GT(picture, 3);
     ASSERT_GT(firstInput, picture + 1);
     for (qsizetype i = 3; i < firstInput; ++i)
-        if (i != picture)
+        if (i != picture) {
             EXPECT_TRUE(lines[i].isEmpty()) << i;
+        }
 }
 
 TEST_F(InductanceRequestTest, MaterialOfTheSingleLayerFormsComesFromTheTab)

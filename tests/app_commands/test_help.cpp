@@ -1,7 +1,7 @@
 // Help pages: the address opened for each language, tab and coil form, and the pages laid out
 // beside the program.
 #include "tests/app/AppFixture.h"
-#include "tests/app_commands/QtPrinters.h"
+#include "QtPrinters.h"
 
 #include <QAction>
 #include <QDesktopServices>

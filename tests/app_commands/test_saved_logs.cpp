@@ -1,7 +1,7 @@
 // Saved logs: the folder "Save", the file dialogs (reached through the window's dialog runner),
 // the RTF file as another reader sees it, and writes the disk refuses.
 #include "tests/app/AppFixture.h"
-#include "tests/app_commands/QtPrinters.h"
+#include "QtPrinters.h"
 
 #include <QAction>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 // Update checks through a stand-in update library placed in the temporary program folder.
 #include "tests/app/AppFixture.h"
-#include "tests/app_commands/QtPrinters.h"
+#include "QtPrinters.h"
 
 #include <QAction>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "engine/EMathError.h"
 #include "engine/_calculate.h"
 #include "engine/_const.h"
-#include "tests/engine/multilayer_reference.h"
+#include "multilayer_reference.h"
 
 #include <gtest/gtest.h>
 #include <cmath>

@@ -110,10 +110,6 @@ TEST_F(FormTest, ComputedExamples)
         // Empty D and n: no inductance formula, the inductance box is used.
         {"", "", "0.5", "10", "0.1", "0.1", "159.154943091895"},
         {"", "", "", "10", "0.1", "0.1", "159.154943091895"},
-        // Zero turns: L computes to 0 and is shown, then read back.
-        {"0.5", "0", "0.5", "10", "0.1", "0", "  "},
-        // Both negative: a positive product has its frequency.
-        {"-0.5", "4", "0.5", "-10", "", "-1.6", "39.7887357729738"},
     };
     for (const auto& c : cases) {
         form->Text1->setText(QStringLiteral("  "));
@@ -125,19 +121,54 @@ TEST_F(FormTest, ComputedExamples)
     }
 }
 
-TEST_F(FormTest, EmptyBoxesLeaveTheResultsAlone)
+// Every row starts from the presets' results on screen (L 0.094117647, f 164.05316035303), types
+// new inputs as a user would and presses the button: each result box then either belongs to the
+// new inputs or is empty. A negative value counts as an empty box.
+TEST_F(FormTest, NoResultBesideInputsItWasNotComputedFrom)
 {
-    click(form->baton1);   // every box as at start
-    EXPECT_EQ(form->T5->text(), QString());
-    EXPECT_EQ(form->Text1->text(), QStringLiteral("  "));
+    const char* const keep = nullptr;   // the inductance box is left as the presets filled it
+    const struct { const char *D, *n, *d, *C, *L0, *L, *f; } cases[] = {
+        {"0.5", "4", "0.5", "", keep, "0.094117647", ""},       // capacitance emptied
+        {"0.5", "4", "0.5", "0", keep, "0.094117647", ""},      // zero capacitance
+        {"0.5", "0", "0.5", "10", "", "0", ""},                 // zero turns give L = 0
+        {"", "4", "0.5", "10", keep, "0", ""},                  // no diameter gives L = 0
+        {"", "", "0.5", "10", "", "", ""},                      // no formula, no inductance typed
+        {"", "", "", "", "", "", ""},                           // every box empty
+        {"-1", "4", "0.5", "10", keep, "0", ""},                // as an empty diameter
+        {"0.5", "-4", "0.5", "10", keep, "0", ""},              // as an empty turns box
+        {"0.5", "4", "-0.5", "10", keep, "0.177777777", "119.366207580035"},  // as an empty d
+        {"0.5", "4", "0.5", "-10", keep, "0.094117647", ""},    // negative capacitance
+        {"", "", "", "10", "-0.1", "-0.1", ""},                 // negative inductance typed in
+        {"-1", "-1", "-1", "-1", "-1", "-1", ""},               // negative everywhere
+        {"1e200", "1e200", "1", "10", "5", "", ""},             // inductance beyond a double
+        {"", "", "", "1e400", "0.1", "0.1", ""},                // capacitance beyond a double
+    };
+    auto type = [](QLineEdit* box, const char* text) {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, QString::fromUtf8(text));
+    };
+    for (const auto& c : cases) {
+        clickPresets();
+        click(form->baton1);
+        ASSERT_EQ(form->Text1->text(), QStringLiteral("164.05316035303"));
 
-    // A zero capacitance keeps the earlier frequency.
-    clickPresets();
+        type(form->T1, c.D);
+        type(form->T2, c.n);
+        type(form->T3, c.d);
+        type(form->Text2, c.C);
+        if (c.L0 != keep)
+            type(form->T5, c.L0);
+        click(form->baton1);
+        const std::string row = std::string("D ") + c.D + ", n " + c.n + ", d " + c.d + ", C " + c.C
+                                + ", L " + (c.L0 ? c.L0 : "kept");
+        EXPECT_EQ(form->T5->text(), QString::fromUtf8(c.L)) << row;
+        EXPECT_EQ(form->Text1->text(), QString::fromUtf8(c.f)) << row;
+    }
+    // The window goes on computing afterwards.
+    enter(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("0.5"), QStringLiteral("100"));
     click(form->baton1);
-    form->Text2->setText(QString());
-    click(form->baton1);
-    EXPECT_EQ(form->T5->text(), QStringLiteral("0.094117647"));
-    EXPECT_EQ(form->Text1->text(), QStringLiteral("164.05316035303"));
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("15.5125049997454"));
 }
 
 TEST_F(FormTest, CommaLocaleReadsItsOwnResultBack)
@@ -156,30 +187,6 @@ TEST_F(FormTest, CommaLocaleReadsItsOwnResultBack)
     click(form->baton1);
     EXPECT_EQ(form->T5->text(), QStringLiteral("0,094117647"));
     EXPECT_EQ(form->Text1->text(), QStringLiteral("82,0265801765148"));
-}
-
-TEST_F(FormTest, NegativeProductOrOverflowEmptiesTheFrequency)
-{
-    const struct { const char *D, *n, *d, *C, *L0, *L; } cases[] = {
-        {"0.5", "4", "0.5", "-10", "", "0.094117647"},  // negative capacitance
-        {"-0.5", "4", "0.5", "10", "", "-1.6"},         // q < 0 gives a negative inductance
-        {"", "", "", "10", "-0.1", "-0.1"},             // negative inductance typed in
-        {"1e200", "1e200", "1", "10", "5", ""},         // inductance beyond a double
-        {"", "", "", "1e400", "0.1", "0.1"},            // capacitance beyond a double
-    };
-    for (const auto& c : cases) {
-        form->Text1->setText(QStringLiteral("164.05316035303"));   // a stale result
-        form->T5->setText(QString::fromUtf8(c.L0));
-        enter(QString::fromUtf8(c.D), QString::fromUtf8(c.n), QString::fromUtf8(c.d), QString::fromUtf8(c.C));
-        click(form->baton1);
-        EXPECT_EQ(form->T5->text(), QString::fromUtf8(c.L)) << c.D << ' ' << c.C;
-        EXPECT_EQ(form->Text1->text(), QString()) << c.D << ' ' << c.C;
-        EXPECT_TRUE(form->isVisible());
-    }
-    // The window goes on computing afterwards.
-    enter(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("0.5"), QStringLiteral("100"));
-    click(form->baton1);
-    EXPECT_EQ(form->Text1->text(), QStringLiteral("15.5125049997454"));
 }
 
 TEST(Fq1Program, StartsAndKeepsRunning)

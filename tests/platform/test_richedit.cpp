@@ -204,8 +204,9 @@ TEST_F(RichEditTest, RtfRoundTripKeepsTextColoursAndPictures)
     EXPECT_EQ(back.LineCount(), log.LineCount());
     for (int line = 0; line < log.LineCount(); ++line) {
         const int pos = log.LineIndex(line);
-        if (log.document()->findBlock(pos).length() > 1)
+        if (log.document()->findBlock(pos).length() > 1) {
             EXPECT_EQ(ColorAt(back, pos), ColorAt(log, pos)) << line;
+        }
     }
     const int picturePos = log.toPlainText().indexOf(kPicture);
     ASSERT_GE(picturePos, 0);

@@ -185,8 +185,9 @@ TEST_F(ModuleLoaded, PotCoreStringsAreSevenNumbersOfARealCore)
         EXPECT_GT(D4, D2) << c.id;
         EXPECT_GT(h1, h2) << c.id;
         EXPECT_NEAR(D1, c.outer, 0.7) << c.id;
-        if (c.height > 0)
+        if (c.height > 0) {
             EXPECT_NEAR(h1, c.height, 0.7) << c.id;
+        }
     }
 }
 

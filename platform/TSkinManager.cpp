@@ -1,0 +1,204 @@
+#include "platform/TSkinManager.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPalette>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QWidget>
+
+namespace {
+
+TSkinManager* TheDefault = nullptr;
+
+// Warnings that Qt gives while a style sheet is parsed.
+QtMessageHandler PreviousHandler = nullptr;
+bool ParseFailed = false;
+
+void CatchParseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("Could not parse"), Qt::CaseInsensitive)) {
+        ParseFailed = true;
+        return;
+    }
+    if (PreviousHandler)
+        PreviousHandler(type, context, message);
+}
+
+// Braces, brackets and parentheses balanced outside comments and quoted strings.
+bool Balanced(const QString& text)
+{
+    QString stack;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('/') && i + 1 < n && text.at(i + 1) == QLatin1Char('*')) {
+            const qsizetype end = text.indexOf(QLatin1String("*/"), i + 2);
+            if (end < 0)
+                return false;
+            i = end + 1;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            const qsizetype end = text.indexOf(c, i + 1);
+            if (end < 0)
+                return false;
+            i = end;
+        } else if (c == QLatin1Char('{') || c == QLatin1Char('(') || c == QLatin1Char('[')) {
+            stack += c;
+        } else if (c == QLatin1Char('}') || c == QLatin1Char(')') || c == QLatin1Char(']')) {
+            const QChar open = c == QLatin1Char('}') ? QLatin1Char('{') : c == QLatin1Char(')') ? QLatin1Char('(') : QLatin1Char('[');
+            if (stack.isEmpty() || stack.back() != open)
+                return false;
+            stack.chop(1);
+        } else if (c.unicode() == 0) {
+            return false;
+        }
+    }
+    return stack.isEmpty();
+}
+
+QColor NamedColor(const QString& sheet, const char* property)
+{
+    static const QRegularExpression block(QStringLiteral("SkinColors\\s*\\{([^}]*)\\}"));
+    const QRegularExpressionMatch m = block.match(sheet);
+    if (!m.hasMatch())
+        return QColor();
+    const QRegularExpression item(QStringLiteral("(?:^|;)\\s*%1\\s*:\\s*([^;]+)").arg(QLatin1String(property)));
+    const QRegularExpressionMatch v = item.match(m.captured(1));
+    return v.hasMatch() ? QColor(v.captured(1).trimmed()) : QColor();
+}
+
+} // namespace
+
+TSkinManager::TSkinManager(bool isDefault, QObject* parent)
+    : QObject(parent), FDefault(isDefault)
+{
+    if (FDefault)
+        TheDefault = this;
+}
+
+TSkinManager::~TSkinManager()
+{
+    if (TheDefault == this) {
+        TheDefault = nullptr;
+        if (FActive && qApp)
+            qApp->setStyleSheet(QString());
+    }
+}
+
+TSkinManager* TSkinManager::DefaultManager() { return TheDefault; }
+
+bool TSkinManager::ValidFileName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (QChar c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return false;
+    return true;
+}
+
+bool TSkinManager::ValidStyleSheet(const QString& text)
+{
+    if (text.trimmed().isEmpty() || !Balanced(text))
+        return false;
+    QWidget probe;
+    ParseFailed = false;
+    PreviousHandler = qInstallMessageHandler(CatchParseWarnings);
+    probe.setStyleSheet(text);
+    probe.ensurePolished();
+    qInstallMessageHandler(PreviousHandler);
+    PreviousHandler = nullptr;
+    return !ParseFailed;
+}
+
+void TSkinManager::SetSkinDirectory(const QString& directory)
+{
+    FDirectory = directory;
+    Read();
+}
+
+void TSkinManager::SetSkinName(const QString& name)
+{
+    FName = name;
+    Read();
+    Apply();
+}
+
+void TSkinManager::ReloadPackedSkin()
+{
+    Read();
+    Apply();
+}
+
+void TSkinManager::Read()
+{
+    FStyleSheet.clear();
+    FActiveEdit = QColor();
+    FGlobal = QColor();
+    if (!ValidFileName(FName) || FDirectory.isEmpty())
+        return;
+    QFile file(FDirectory + QLatin1Char('/') + FName + QStringLiteral(".asz"));
+    if (file.size() > MaxSkinSize || !file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.read(MaxSkinSize + 1);
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    if (decoder.hasError() || bytes.size() > MaxSkinSize || !ValidStyleSheet(text))
+        return;
+    FStyleSheet = text;
+    FActiveEdit = NamedColor(text, "active-edit");
+    FGlobal = NamedColor(text, "global");
+}
+
+void TSkinManager::SetActive(bool active)
+{
+    if (FActive == active)
+        return;
+    FActive = active;
+    Apply();
+}
+
+void TSkinManager::BeginUpdate() { ++FUpdating; }
+
+void TSkinManager::EndUpdate(bool repaint)
+{
+    if (FUpdating > 0)
+        --FUpdating;
+    if (FUpdating == 0 && FPending)
+        UpdateSkin(repaint);
+}
+
+void TSkinManager::UpdateSkin(bool repaint)
+{
+    if (FUpdating > 0) {
+        FPending = true;
+        return;
+    }
+    FPending = false;
+    if (!FDefault || !qApp)
+        return;
+    const QString wanted = FActive ? FStyleSheet : QString();
+    if (qApp->styleSheet() != wanted) {
+        qApp->setStyleSheet(wanted);
+        emit SkinChanged();
+    }
+    if (repaint)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->update();
+}
+
+void TSkinManager::Apply() { UpdateSkin(false); }
+
+QColor TSkinManager::ActiveEditColor() const
+{
+    if (FActiveEdit.isValid())
+        return FActiveEdit;
+    return QApplication::palette().color(QPalette::Base);
+}
+
+QColor TSkinManager::GlobalColor() const
+{
+    if (FGlobal.isValid())
+        return FGlobal;
+    return QApplication::palette().color(QPalette::Highlight);
+}

@@ -1,0 +1,47 @@
+#include "plugins/ferrite/_calculate.h"
+
+#include "engine/EMathError.h"
+#include "plugins/ferrite/Mathematics.h"
+
+#include <cmath>
+
+long double FerriteShiftFactor(long double a)
+{
+    // Fitted polynomial, highest power first (Horner).
+    static constexpr long double c[] = {-440.9943706L, 1318.707293L, -1604.5491034L, 1021.078226L,  -363.8218957L,
+                                        71.6178135L,   -7.6027344L,  0.3013663L,     0.995L};
+    long double k = 0.0L;
+    for (long double ci : c)
+        k = mathchk::finite(k * a + ci);
+    return k;
+}
+
+void CalcFerriteRod(TFerriteRodResult& R, long double a, long double p, long double dw, long double dk,
+                    long double mu, long double l, long double d, long double L)
+{
+    d /= 10.0L;
+    l /= 10.0L;
+    dk /= 10.0L;  // the former's diameter does not enter the model
+    (void)dk;
+    dw /= 10.0L;
+
+    const long double k = FerriteShiftFactor(a);
+    if (k < 0.0L || k > 1.0L)
+        return;
+
+    long double N = 0.0L, Lp = 0.0L, Al = 0.0L, s = 0.0L;
+    while (L > Lp) {
+        if (N >= MaxFerriteTurns)
+            return;
+        N += 1.0L;
+        s = dw * N * p;
+        Al = mathchk::div(RealPower(mathchk::div(l, s), 1.0L / 3.0L) * 2.356194490192344929L * mu * d * d, l);
+        Lp = mathchk::finite(0.001L * Al * N * N * k);
+        // The inductance grows with N only when Al·k is positive; otherwise no N reaches L.
+        if (!(Lp > 0.0L))
+            return;
+    }
+    R.N = N;
+    R.Al = std::nearbyint(Al);
+    R.s = s * 10.0L;
+}

@@ -1,0 +1,99 @@
+#include "engine/EMathError.h"
+#include "plugins/ferrite/Mathematics.h"
+#include "plugins/ferrite/_calculate.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct PowerCase {
+    long double base, exponent, expected;
+};
+
+TEST(RealPower, EverySignOfBaseAndExponent)
+{
+    const PowerCase cases[] = {
+        {2, 3, 8},          {8, 1.0L / 3, 2},   {4, -0.5L, 0.5L}, {0, 2.5L, 0},  {0, 0, 1},
+        {-3, 0, 1},         {-8, 1.0L / 3, -2}, {-2, 3, -8},      {-2, 2, 4},    {-2, -1, -0.5L},
+        {-32, 1.0L / 5, -2}, {1e-3L, 1.0L / 3, 0.1L},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(static_cast<double>(RealPower(c.base, c.exponent)), static_cast<double>(c.expected), 1e-12)
+            << static_cast<double>(c.base) << " ^ " << static_cast<double>(c.exponent);
+}
+
+TEST(RealPower, NoRealResultIsAnError)
+{
+    const PowerCase cases[] = {{0, -1, 0}, {-8, 0.5L, 0}, {-16, 0.25L, 0}, {10, 1e6L, 0}, {NAN, 1, 0}};
+    for (const auto& c : cases)
+        EXPECT_THROW(RealPower(c.base, c.exponent), EMathError) << static_cast<double>(c.base) << " ^ "
+                                                                 << static_cast<double>(c.exponent);
+}
+
+TEST(FerriteShiftFactor, KnownShifts)
+{
+    EXPECT_NEAR(static_cast<double>(FerriteShiftFactor(0)), 0.995, 1e-15);
+    EXPECT_NEAR(static_cast<double>(FerriteShiftFactor(0.5L)), 0.8757, 5e-5);
+    EXPECT_NEAR(static_cast<double>(FerriteShiftFactor(0.9L)), -0.2728, 5e-5);
+}
+
+// L = 100 µH, l = 100 mm, d = 10 mm, µ = 400, x = 0, dk = 10 mm, dw = 0.5 mm, p = 1.
+TEST(CalcFerriteRod, ReferenceRod)
+{
+    TFerriteRodResult R;
+    CalcFerriteRod(R, 0, 1, 0.5L, 10, 400, 100, 10, 100);
+    EXPECT_EQ(R.N, 23);
+    EXPECT_EQ(R.Al, 194);
+    EXPECT_NEAR(static_cast<double>(R.s), 11.5, 1e-12);
+}
+
+TEST(CalcFerriteRod, LargerPackingFactorLengthensTheWinding)
+{
+    TFerriteRodResult R1, R2;
+    CalcFerriteRod(R1, 0, 1, 0.5L, 10, 400, 100, 10, 100);
+    CalcFerriteRod(R2, 0, 1.5L, 0.5L, 10, 400, 100, 10, 100);
+    EXPECT_GE(R2.N, R1.N);
+    EXPECT_GT(R2.s, R1.s);
+}
+
+// Inputs that can never give a winding leave the result untouched, and end.
+TEST(CalcFerriteRod, NoWindingLeavesResultUntouched)
+{
+    struct Case {
+        const char* what;
+        long double a, mu, d, L;
+    };
+    const Case cases[] = {
+        {"shift beyond the rod", 0.9L, 400, 10, 100},
+        {"shift far to the other side", -0.5L, 400, 10, 100},
+        {"zero permeability", 0, 0, 10, 100},
+        {"zero rod diameter", 0, 400, 0, 100},
+        {"negative permeability", 0, -400, 10, 100},
+        {"inductance beyond the turns bound", 0, 400, 10, 1e30L},
+    };
+    for (const auto& c : cases) {
+        TFerriteRodResult R{-1, -1, -1};
+        CalcFerriteRod(R, c.a, 1, 0.5L, 10, c.mu, 100, c.d, c.L);
+        EXPECT_EQ(R.N, -1) << c.what;
+        EXPECT_EQ(R.Al, -1) << c.what;
+        EXPECT_EQ(R.s, -1) << c.what;
+    }
+}
+
+TEST(CalcFerriteRod, NoWantedInductanceGivesNoTurns)
+{
+    TFerriteRodResult R{-1, -1, -1};
+    CalcFerriteRod(R, 0, 1, 0.5L, 10, 400, 100, 10, 0);
+    EXPECT_EQ(R.N, 0);
+}
+
+TEST(CalcFerriteRod, ZeroRodLengthOrWireRaises)
+{
+    TFerriteRodResult R;
+    EXPECT_THROW(CalcFerriteRod(R, 0, 1, 0.5L, 10, 400, 0, 10, 100), EMathError);
+    EXPECT_THROW(CalcFerriteRod(R, 0, 1, 0, 10, 400, 100, 10, 100), EMathError);
+}
+
+} // namespace
