@@ -19,7 +19,8 @@ void Record(const std::string& line)
     if (!path)
         return;
     if (FILE* f = std::fopen(path, "a")) {
-        std::fputs((line + "\n").c_str(), f);
+        std::fputs(line.c_str(), f);
+        std::fputc('\n', f);
         std::fclose(f);
     }
 }
@@ -50,15 +51,20 @@ extern "C" {
 #ifndef FAKE_UPDATE_WITHOUT_VERSION_CHECK
 __attribute__((visibility("default"))) void CheckForUpdate(uint8_t userAsked)
 {
-    Record("CheckForUpdate " + std::to_string(userAsked));
+    std::string line = "CheckForUpdate ";
+    line += std::to_string(userAsked);
+    Record(line);
 }
 #endif
 
 __attribute__((visibility("default"))) void CheckForPlugins(const char16_t* const* pluginPaths, int32_t count)
 {
-    std::string line = "CheckForPlugins " + std::to_string(count);
-    for (int32_t i = 0; i < count; ++i)
-        line += (i ? "|" : " ") + Utf8(pluginPaths[i]);
+    std::string line = "CheckForPlugins ";
+    line += std::to_string(count);
+    for (int32_t i = 0; i < count; ++i) {
+        line += i ? '|' : ' ';
+        line += Utf8(pluginPaths[i]);
+    }
     line += pluginPaths && !pluginPaths[count] ? " (null-ended)" : " (not null-ended)";
     Record(line);
 }

@@ -239,8 +239,9 @@ TEST_F(SavedLogTest, RefusedWritesAreShownAndLoseNothing)
         EXPECT_TRUE(Boxes.Texts.first().startsWith(QLatin1String("Cannot create file"))) << Boxes.Texts.first().toStdString();
         Boxes.Texts.clear();
         EXPECT_EQ(w.RichEdit1->toHtml(), before);
-        if (!c.mustStay.isEmpty())
+        if (!c.mustStay.isEmpty()) {
             EXPECT_EQ(FileBytes(c.mustStay), QByteArray("old content"));
+        }
     }
     EXPECT_EQ(QDir(SaveDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
         (QStringList{QStringLiteral("a folder.rtf"), QStringLiteral("kept.rtf")}));
