@@ -1,4 +1,6 @@
 #include "app/_main.h"
+#include "app/_main_units.h"
+#include "engine/_coil_form.h"
 
 #include "app/_AboutWnd.h"
 #include "app/_Options.h"
@@ -49,7 +51,7 @@ void ApplicationShowException(const QString& message)
 
 namespace {
 
-const char* const CoilFormCaptions[11] = {
+const char* const CoilFormCaptions[coilform::Count] = {
     "One turn loop coil",
     "One-layer coil a turn to a turn",
     "One-layer coil with step",
@@ -63,39 +65,10 @@ const char* const CoilFormCaptions[11] = {
     "Single straight conductor  on PCB",
 };
 
-// One quantity of the units of measure: its list in the resource module, its setting, the
-// default unit's position in the list, and the multiplier of each position.
-struct UnitQuantity {
-    int listId;
-    const char* key;
-    const char* defaultUnit;
-    int defaultPos;
-    std::vector<long double> multipliers;
-    QString TMeasure::*name;
-    long double TMeasure::*multiplier;
-};
-
-const UnitQuantity Inductance{2095, "Default_inductance", "\u00B5H", 1, {0.001L, 1.0L, 1000.0L, 1e6L},
-    &TMeasure::ssInductanceMeasureUnit, &TMeasure::dwInductanceMultiplier};
-const UnitQuantity Capacity{2094, "Default_capacity", "pF", 0, {1.0L, 1e3L, 1e6L, 1e9L, 1e12L},
-    &TMeasure::ssCapacityMeasureUnit, &TMeasure::dwCapacityMultiplier};
-const UnitQuantity Frequency{2096, "Default_frequency", "MHz", 2, {0.001L, 1.0L, 1000.0L, 1e6L},
-    &TMeasure::ssFrequencyMeasureUnit, &TMeasure::dwFrequencyMultiplier};
-const UnitQuantity Length{2105, "Default_length", "mm", 0, {1.0L, 10.0L, 25.4L},
-    &TMeasure::ssLengthMeasureUnit, &TMeasure::dwLengthMultiplier};
-
-// The quantities of the three LC pairs (upper, lower, result) for each arrangement of the LC tab.
-const UnitQuantity* const LcArrangement[3][3] = {
-    {&Inductance, &Capacity, &Frequency},
-    {&Capacity, &Frequency, &Inductance},
-    {&Inductance, &Frequency, &Capacity},
-};
-
 constexpr int DefaultAccuracy = 3;
 constexpr int MaxAccuracy = 8; // the options window offers 0 to 8 decimals
 
 
-QStringList UnitList(int id) { return LoadLanguageString(id).left(2050).split(QLatin1Char(';'), Qt::SkipEmptyParts); }
 
 // Left column and tab panel widths, as designed.
 constexpr int LeftColumnWidth = 258;
@@ -602,7 +575,7 @@ void T_Spirex::FormShow()
     }
 
     // 2. Additional results only for the single-layer forms; the insulation type.
-    tbAddResult->setEnabled(FormCoil >= 1 && FormCoil <= 3);
+    tbAddResult->setEnabled(coilform::IsSingleLayer(FormCoil));
     sComboBox2->setCurrentIndex(d.w_type);
 
     // 3. The log toggles.
@@ -721,8 +694,8 @@ void T_Spirex::LoadInputData()
 
     // A coil form outside the bar (a hand-edited file) is taken as the first one.
     FormCoil = ini.ReadInteger(save, QStringLiteral("FormCoil"), 0);
-    if (FormCoil < 0 || FormCoil > 10)
-        FormCoil = 0;
+    if (!coilform::IsForm(FormCoil))
+        FormCoil = coilform::Loop;
 
     d.w_material = ini.ReadInteger(data, QStringLiteral("WireMaterial"), 0);
     d.w_type = ini.ReadInteger(data, QStringLiteral("WireType"), 0);
@@ -837,7 +810,8 @@ void T_Spirex::LoadMeasureUnits()
 {
     const QString measurement = QStringLiteral("Measurement");
 
-    for (const UnitQuantity* q : {&Inductance, &Capacity, &Frequency, &Length}) {
+    using namespace units;
+    for (const UnitQuantity* q : AllQuantities()) {
         const QStringList items = UnitList(q->listId);
         const QString value = SettingsIni->ReadString(measurement, QLatin1String(q->key), QString::fromUtf8(q->defaultUnit));
         InitMeasure.*(q->name) = ShortUnitName(TranslateText(value));
@@ -876,8 +850,8 @@ void T_Spirex::LoadMeasureUnits()
     sLabel16->setText(TranslateText(InitMeasure.ssInductanceMeasureUnit));
 
     const int arrangement = sRadioGroup5->ItemIndex();
-    if (arrangement >= 0 && arrangement <= 2) {
-        const UnitQuantity* const* row = LcArrangement[arrangement];
+    if (LcQuantity(arrangement, 0)) {
+        const UnitQuantity* const row[3] = {LcQuantity(arrangement, 0), LcQuantity(arrangement, 1), LcQuantity(arrangement, 2)};
         fill(sComboBox4, *row[0]);
         fill(sComboBox5, *row[1]);
         fill(sComboBox6, *row[2]);
@@ -891,19 +865,6 @@ void T_Spirex::LoadMeasureUnits()
     const int accuracy = SettingsIni->ReadInteger(measurement, QStringLiteral("Default_accuracy"), DefaultAccuracy);
     InitMeasure.dwAccuracy = static_cast<uint32_t>(qBound(0, accuracy, MaxAccuracy));
 }
-
-bool T_Spirex::UnitListMultiplier(int listId, qsizetype position, long double& multiplier)
-{
-    for (const UnitQuantity* q : {&Inductance, &Capacity, &Frequency, &Length})
-        if (q->listId == listId) {
-            if (position < 0 || position >= static_cast<qsizetype>(q->multipliers.size()))
-                return false;
-            multiplier = q->multipliers[position];
-            return true;
-        }
-    return false;
-}
-
 
 // ---------------------------------------------------------------------------------------------
 // Coil-form bar and pages
@@ -929,7 +890,7 @@ void T_Spirex::ShowActivePage()
     const int page = sPageControl1->currentIndex();
     if (page == 0 || page == 1) {
         sPanel8->show();
-        const int n = FormCoil >= 0 && FormCoil <= 10 ? FormCoil : 0;
+        const int n = coilform::IsForm(FormCoil) ? FormCoil : coilform::Loop;
         LoadPicture(QStringLiteral("COIL%1").arg(n));
         sLabelFX4->setText(CoilFormCaption(n));
         JvXPBar1->SetItemIndex(n);

@@ -1,7 +1,7 @@
 // Tab "Coil": the input panel, rebuilt from d for the current coil form, and its variant group.
 #include "app/_main.h"
 #include "platform/TEventHook.h"
-#include "app/_main_coil_fields.h"
+#include "app/_main_forms.h"
 
 #include "platform/TIniFile.h"
 #include "platform/TRadioGroup.h"
@@ -23,25 +23,12 @@
 #include <QToolButton>
 #include <functional>
 
-using namespace coiltab;
+using namespace forms;
+using namespace forms::geometry;
 
 namespace {
 
 const char* const WireGaugeHint = "Click right button to select wire gauge";
-
-constexpr int CaptionLeft = 6;
-constexpr int CaptionWidth = 248;
-constexpr int CaptionHeight = 33;
-constexpr int EditLeft = 258;
-constexpr int EditWidth = 71;
-constexpr int EditHeight = 24;
-constexpr int UnitLeft = 335;
-constexpr int UnitWidth = 70;
-constexpr int UnitHeight = 16;
-constexpr int BevelLeft = 6;
-constexpr int BevelWidth = 350;
-constexpr int GroupGap = 10;
-
 
 bool LeavesWithinWindow(QEvent* e)
 {
@@ -51,8 +38,6 @@ bool LeavesWithinWindow(QEvent* e)
     const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
     return r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason && r != Qt::MenuBarFocusReason;
 }
-
-enum class RowUnit { None, Length, Frequency };
 
 } // namespace
 
@@ -69,7 +54,8 @@ void T_Spirex::CreateCoilTab()
         const int row = i + 1;
         auto* caption = new QLabel(panel);
         caption->setObjectName(QLatin1String(captionNames[i]));
-        caption->setGeometry(CaptionLeft, CaptionTop(row), CaptionWidth, CaptionHeight);
+        const RowTops tops = RowPlace(row);
+        caption->setGeometry(CaptionLeft, tops.caption, CaptionWidth, tops.captionHeight);
         caption->setWordWrap(true);
         caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         caption->hide();
@@ -77,12 +63,12 @@ void T_Spirex::CreateCoilTab()
 
         auto* edit = new TNumEditX(panel);
         edit->setObjectName(QStringLiteral("NumEditX%1").arg(row));
-        edit->setGeometry(EditLeft, EditTop(row), EditWidth, EditHeight);
+        edit->setGeometry(EditLeft, tops.edit, EditWidth, EditHeight);
         *edits[i] = edit;
 
         auto* unit = new QLabel(panel);
         unit->setObjectName(QLatin1String(unitNames[i]));
-        unit->setGeometry(UnitLeft, UnitTop(row), UnitWidth, UnitHeight);
+        unit->setGeometry(UnitLeft, tops.unit, UnitWidth, UnitHeight);
         unit->hide();
         *units[i] = unit;
 
@@ -90,7 +76,7 @@ void T_Spirex::CreateCoilTab()
         bevel->setObjectName(QStringLiteral("sBevel%1").arg(row));
         bevel->setFrameShape(QFrame::HLine);
         bevel->setFrameShadow(QFrame::Sunken);
-        bevel->setGeometry(BevelLeft, BevelTop(row), BevelWidth, 2);
+        bevel->setGeometry(BevelLeft, tops.bevel, BevelWidth, 2);
         bevel->hide();
         *bevels[i] = bevel;
     }
@@ -253,10 +239,6 @@ void SetWireGaugeHint(T_Spirex& w, int row)
         Edit(w, r)->setToolTip(r == row ? QString::fromLatin1(WireGaugeHint) : QString());
 }
 
-// The bare-diameter row and the insulation row of the single-layer and multilayer forms.
-int BareDiameterRow(int form) { return form == 4 ? 3 : 2; }
-int InsulationRow(int form) { return form == 4 ? 5 : 4; }
-
 void FillWireTableList(QComboBox* list)
 {
     list->clear();
@@ -306,171 +288,93 @@ void T_Spirex::BuildCoilPanel()
     tbAddResult->show();
     bSetImage->show();
     sRadioGroup6->SetItemIndex(d.w_material);
-    switch (form) {
-    case 0: SetWireGaugeHint(*this, 1); break;
-    case 1:
-    case 2:
-    case 3: SetWireGaugeHint(*this, 2); break;
-    case 4: SetWireGaugeHint(*this, sRadioGroup1->ItemIndex() == 0 ? 3 : 0); break;
-    case 5: SetWireGaugeHint(*this, 4); break;
-    case 6: SetWireGaugeHint(*this, 5); break;
-    default: SetWireGaugeHint(*this, 0); break;
-    }
+    const CoilTab& tab = Describe(form).coil;
+    SetWireGaugeHint(*this, tab.hintRow[VariantSlot(sRadioGroup1->ItemIndex())]);
 
     // The form's rows, captions and units, and the groups below them.
-    const RowUnit len = RowUnit::Length;
-    switch (form) {
-    case 0:
-        ShowRow(*this, 1, 2010, len);
-        ShowRow(*this, 2, 2079, RowUnit::Frequency);
-        ShowBevels(*this, 2);
-        sRadioGroup6->show();
-        PlaceAt(sRadioGroup6, BevelTop(2) + GroupGap);
-        PlaceAt(sButton1, Bottom(sRadioGroup6) + GroupGap);
-        break;
-    case 1:
-        // Rows 2 and 3 follow the variant (sRadioGroup1Click).
-        ShowRow(*this, 1, 2005, len);
-        Caption(*this, 2)->show();
-        Edit(*this, 2)->show();
-        UnitLabel(*this, 2)->show();
-        ShowRow(*this, 5, 2079, RowUnit::Frequency);
-        SetLocalizedCaption(sLabel8, 2108);
-        ShowBevels(*this, 4);
-        sRadioGroup1->show();
-        sRadioGroup6->show();
-        PlaceAt(sRadioGroup1, BevelTop(5) + GroupGap);
-        PlaceAt(sRadioGroup6, Bottom(sRadioGroup1) + GroupGap);
-        PlaceAt(sButton1, Bottom(sRadioGroup6) + GroupGap);
-        break;
-    case 2:
-    case 3: {
-        ShowRow(*this, 1, 2005, len);
-        ShowRow(*this, 2, 2010, len);
-        ShowRow(*this, 3, 2107, len);
-        SetLocalizedCaption(sLabel8, 2108);
-        ShowRow(*this, 5, 2011, len);
-        const int last = form == 2 ? 6 : 7;
-        if (form == 3)
-            ShowRow(*this, 6, 2014, RowUnit::None);
-        ShowRow(*this, last, 2079, RowUnit::Frequency);
-        ShowBevels(*this, last);
-        sRadioGroup6->show();
-        PlaceAt(sRadioGroup6, BevelTop(last) + GroupGap);
-        PlaceAt(sButton1, Bottom(sRadioGroup6) + GroupGap);
-        break;
+    for (int row = 1; row <= 7; ++row) {
+        const CoilRow& r = tab.rows[row - 1];
+        switch (r.shown) {
+        case Shown::Always: ShowRow(*this, row, r.captionId, r.unit); break;
+        case Shown::Blank:
+            Caption(*this, row)->show();
+            Edit(*this, row)->show();
+            UnitLabel(*this, row)->show();
+            break;
+        case Shown::No:
+            if (r.captionId != 0)
+                SetLocalizedCaption(Caption(*this, row), r.captionId);
+            break;
+        case Shown::ByVariant: break;
+        }
     }
-    case 4:
-        // Rows 3 to 5 follow the variant (sRadioGroup1Click).
-        ShowRow(*this, 1, 2005, len);
-        ShowRow(*this, 2, 2006, len);
-        Caption(*this, 3)->show();
-        Edit(*this, 3)->show();
-        UnitLabel(*this, 3)->show();
-        ShowBevels(*this, 3);
-        sRadioGroup1->show();
-        PlaceAt(sRadioGroup1, BevelTop(5) + GroupGap);
-        PlaceAt(sButton1, Bottom(sRadioGroup1) + GroupGap);
-        break;
-    case 5:
-    case 6: {
-        ShowRow(*this, 1, 2015, len);
-        ShowRow(*this, 2, 2016, len);
-        ShowRow(*this, 3, 2017, len);
-        const int last = form == 5 ? 4 : 5;
-        if (form == 6)
-            ShowRow(*this, 4, 2020, RowUnit::None);
-        ShowRow(*this, last, 2010, len);
-        ShowBevels(*this, last);
-        PlaceAt(sButton1, BevelTop(last) + GroupGap);
-        break;
-    }
-    case 7: {
-        const int ids[] = {2015, 2016, 2018, 2019, 2021, 2022};
-        for (int row = 1; row <= 6; ++row)
-            ShowRow(*this, row, ids[row - 1], len);
-        ShowRow(*this, 7, 2020, RowUnit::None);
-        ShowBevels(*this, 7);
-        sRadioGroup1->show();
-        PlaceAt(sRadioGroup1, BevelTop(7) + GroupGap);
-        PlaceAt(sButton1, Bottom(sRadioGroup1) + GroupGap);
-        break;
-    }
-    case 8:
-    case 9:
-        ShowRow(*this, 1, 2113, len);
-        ShowRow(*this, 2, 2114, len);
-        ShowBevels(*this, 2);
-        SetLocalizedCaption(sGroupBox6, 2115);
-        sTrackBar1->setValue(d.ws_ratio);
-        sGroupBox6->show();
-        PlaceAt(sGroupBox6, BevelTop(2) + GroupGap);
-        PlaceAt(sButton1, Bottom(sGroupBox6) + GroupGap);
-        break;
-    case 10:
-        ShowRow(*this, 1, 2067, len);
-        ShowBevels(*this, 1);
-        PlaceAt(sButton1, BevelTop(1) + GroupGap);
-        break;
-    default: break;
-    }
-    if (form >= 0 && form <= 10)
+    ShowBevels(*this, tab.bevels);
+    if (coilform::IsForm(form)) {
+        int top = RowPlace(tab.groupsBelow).bevel + GroupGap;
+        for (const Group g : tab.groups) {
+            QWidget* group = g == Group::Variant ? static_cast<QWidget*>(sRadioGroup1)
+                           : g == Group::Material ? static_cast<QWidget*>(sRadioGroup6)
+                                                  : static_cast<QWidget*>(sGroupBox6);
+            if (g == Group::Ratio) {
+                SetLocalizedCaption(sGroupBox6, textid::RatioWs);
+                sTrackBar1->setValue(d.ws_ratio);
+            }
+            group->show();
+            PlaceAt(group, top);
+            top = Bottom(group) + GroupGap;
+        }
+        PlaceAt(sButton1, top);
         sButton1->show();
+    }
 
     // Wire lists of the single-layer and multilayer forms.
-    if (form >= 1 && form <= 4) {
+    if (tab.bareRow != 0) {
         FillWireTableList(sComboBox1);
-        PlaceOver(sComboBox1, Edit(*this, BareDiameterRow(form)));
-        PlaceOver(sComboBox2, Edit(*this, InsulationRow(form)));
+        PlaceOver(sComboBox1, Edit(*this, tab.bareRow));
+        PlaceOver(sComboBox2, Edit(*this, tab.insulationRow));
         if (russian) {
             sComboBox2->show();
             sComboBox2->setCurrentIndex(d.w_type);
             sComboBox1->show();
-            Caption(*this, InsulationRow(form))->show();
+            Caption(*this, tab.insulationRow)->show();
         } else {
             sComboBox2->hide();
             sComboBox1->hide();
-            Caption(*this, InsulationRow(form))->hide();
+            Caption(*this, tab.insulationRow)->hide();
             sComboBox2->setCurrentIndex(0);
         }
-        SetComboText(sComboBox1, GeneralFormat(form == 4 ? d.Dm_w : d.Dw1));
+        SetComboText(sComboBox1, GeneralFormat(FieldValue(d, tab.rows[tab.bareRow - 1].field[0])));
     }
 
     // The variant group.
-    const auto setUpVariants = [this](int captionId, int item0, int item1, const char* key) {
-        SetLocalizedCaption(sRadioGroup1, captionId);
-        sRadioGroup1->SetItems({TranslateText(LoadLanguageString(item0)), TranslateText(LoadLanguageString(item1))});
-        int index = SettingsIni->ReadInteger(QStringLiteral("SaveData"), QLatin1String(key), 0);
+    if (tab.variant.captionId != 0) {
+        SetLocalizedCaption(sRadioGroup1, tab.variant.captionId);
+        sRadioGroup1->SetItems({TranslateText(LoadLanguageString(tab.variant.item0)),
+            TranslateText(LoadLanguageString(tab.variant.item1))});
+        int index = SettingsIni->ReadInteger(QStringLiteral("SaveData"), QLatin1String(tab.variant.key), 0);
         // Only an edited settings file holds another number: the first method then.
         if (index < 0 || index > 1)
             index = 0;
         sRadioGroup1->SetItemIndex(index);
-    };
-    switch (form) {
-    case 1:
-        setUpVariants(2041, 2042, 2043, "Initial Data1");
-        sRadioGroup1Click();
-        break;
-    case 2: sRadioGroup1->SetItemIndex(0); break;
-    case 4:
-        setUpVariants(2041, 2010, 2080, "Initial Data2");
-        sRadioGroup1Click();
-        break;
-    case 7: setUpVariants(2078, 2103, 2104, "Initial Data7"); break;
-    default: break;
+        if (tab.variant.clickOnBuild)
+            sRadioGroup1Click();
+    } else if (tab.selectFirstVariant) {
+        sRadioGroup1->SetItemIndex(0);
     }
 
-    // The lists' choices into the edits and d.
-    if (form >= 1 && form <= 3) {
-        sComboBox1Change();
-        sComboBox2Change();
-    } else if (form == 4) {
-        sComboBox2Change();
-        sComboBox1Change();
+    // The lists' choices into the edits and d: the multilayer coil takes the insulation first.
+    if (tab.bareRow != 0) {
+        if (form == coilform::Multilayer) {
+            sComboBox2Change();
+            sComboBox1Change();
+        } else {
+            sComboBox1Change();
+            sComboBox2Change();
+        }
     }
 
     // Standard pot cores, restored from the settings.
-    if (form == 7 && russian) {
+    if (form == coilform::PotCore && russian) {
         const QString save = QStringLiteral("SaveData");
         const auto restore = [&](TRadioGroup* group, const char* key, void (T_Spirex::*click)()) {
             const int item = SettingsIni->ReadInteger(save, QLatin1String(key), -1);
@@ -496,16 +400,16 @@ void T_Spirex::BuildCoilPanel()
     const int variant = sRadioGroup1->ItemIndex();
     for (int row = 1; row <= 7; ++row) {
         const Field f = CoilField(form, row, variant);
-        if (f.present && !(form == 7 && !Edit(*this, row)->isEnabled()))
+        if (f.present && !(form == coilform::PotCore && !Edit(*this, row)->isEnabled()))
             Edit(*this, row)->SetValue(FieldShown(d, f));
     }
-    if (form == 7 && russian && sSpeedButton1)
+    if (form == coilform::PotCore && russian && sSpeedButton1)
         sSpeedButton1->show();
 
     // Common end.
     NumEditX8->SetValue(RoundTo(d.Induct / InitMeasure.dwInductanceMultiplier, static_cast<int>(InitMeasure.dwAccuracy)));
-    tbAddResult->setEnabled(form >= 1 && form <= 3);
-    if (form >= 1 && form <= 3)
+    tbAddResult->setEnabled(coilform::IsSingleLayer(form));
+    if (coilform::IsSingleLayer(form))
         sComboBox2->setCurrentIndex(d.w_type);
     if (NumEditX8->Value() > 0)
         sButton1->setEnabled(true);
@@ -517,34 +421,33 @@ void T_Spirex::sRadioGroup1Click()
     const bool russian = IsRussian(*this);
     const long double len = InitMeasure.dwLengthMultiplier;
     const QString save = QStringLiteral("SaveData");
-    const auto showField = [this](int row, Extended TIData::*field, Conv conv) {
-        Edit(*this, row)->SetValue(FieldShown(d, Field{true, conv, field}));
-    };
+    // A row's edit shows its field for the chosen variant.
+    const auto showField = [this, item](int row) { Edit(*this, row)->SetValue(FieldShown(d, CoilField(FormCoil, row, item))); };
     const auto caption = [this](int row, int id, RowUnit unit) {
         SetLocalizedCaption(Caption(*this, row), id);
         UnitLabel(*this, row)->setText(UnitText(*this, unit));
     };
 
-    if (FormCoil == 1) {
+    if (FormCoil == coilform::CloseWound) {
         if (item == 0) {
-            showField(1, &TIData::D1, Conv::Length);
-            showField(2, &TIData::Dw1, Conv::Length);
-            showField(3, &TIData::k1, Conv::Length);
+            showField(1);
+            showField(2);
+            showField(3);
             SetComboText(sComboBox1, GeneralFormat(NumEditX2->Value() * len));
             sComboBox1Change();
-            caption(1, 2005, RowUnit::Length);
-            caption(2, 2010, RowUnit::Length);
-            SetLocalizedCaption(sLabel6, 2107);
+            caption(1, textid::FormerDiameter, RowUnit::Length);
+            caption(2, textid::WireDiameter, RowUnit::Length);
+            SetLocalizedCaption(sLabel6, textid::InsulatedWireDiameter);
             sLabel7->setText(UnitText(*this, RowUnit::Length));
             for (QWidget* c : {static_cast<QWidget*>(sLabel6), static_cast<QWidget*>(sLabel7),
                      static_cast<QWidget*>(sBevel3), static_cast<QWidget*>(NumEditX3)})
                 c->show();
             SetWireGaugeHint(*this, 2);
         } else if (item == 1) {
-            showField(1, &TIData::D1, Conv::Length);
-            showField(2, &TIData::L1, Conv::Length);
-            caption(1, 2005, RowUnit::Length);
-            caption(2, 2006, RowUnit::Length);
+            showField(1);
+            showField(2);
+            caption(1, textid::FormerDiameter, RowUnit::Length);
+            caption(2, textid::WindingLength, RowUnit::Length);
             sLabel6->hide();
             sLabel7->hide();
             NumEditX3->hide();
@@ -554,19 +457,19 @@ void T_Spirex::sRadioGroup1Click()
                 sBevel3->hide();
         }
         SettingsIni->WriteInteger(save, QStringLiteral("Initial Data1"), item);
-    } else if (FormCoil == 4) {
+    } else if (FormCoil == coilform::Multilayer) {
         if (item == 0) {
-            showField(3, &TIData::Dm_w, Conv::Length);
-            caption(1, 2005, RowUnit::Length);
-            caption(2, 2006, RowUnit::Length);
-            caption(3, 2010, RowUnit::Length);
-            caption(4, 2107, RowUnit::Length);
+            showField(3);
+            caption(1, textid::FormerDiameter, RowUnit::Length);
+            caption(2, textid::WindingLength, RowUnit::Length);
+            caption(3, textid::WireDiameter, RowUnit::Length);
+            caption(4, textid::InsulatedWireDiameter, RowUnit::Length);
             NumEditX4->show();
             sComboBox2->show();
             sComboBox1->show();
             sLabel10->show();
             PlaceOver(sComboBox1, NumEditX3);
-            SetLocalizedCaption(sLabel10, 2108);
+            SetLocalizedCaption(sLabel10, textid::WireInsulation);
             FillWireTableList(sComboBox1);
             sComboBox2->setCurrentIndex(d.w_type);
             SetComboText(sComboBox1, GeneralFormat(NumEditX3->Value() * len));
@@ -574,11 +477,11 @@ void T_Spirex::sRadioGroup1Click()
             sLabel9->show();
             SetWireGaugeHint(*this, 3);
         } else if (item == 1) {
-            showField(3, &TIData::Rm, Conv::AsEntered);
-            caption(1, 2005, RowUnit::Length);
-            caption(2, 2006, RowUnit::Length);
-            SetLocalizedCaption(sLabel6, 2080);
-            SetLocalizedCaption(sLabel7, 2081);
+            showField(3);
+            caption(1, textid::FormerDiameter, RowUnit::Length);
+            caption(2, textid::WindingLength, RowUnit::Length);
+            SetLocalizedCaption(sLabel6, textid::WindingResistance);
+            SetLocalizedCaption(sLabel7, textid::Ohm);
             NumEditX4->hide();
             sLabel8->hide();
             sLabel9->hide();

@@ -1,7 +1,7 @@
 // Tab "Coil": the edits keep d in step with what is typed, and the wire controls help with wire
 // sizes: standard diameters, AWG gauges, insulation types from the wire table.
 #include "app/_main.h"
-#include "app/_main_coil_fields.h"
+#include "app/_main_forms.h"
 
 #include "engine/Mathematics.h"
 #include "platform/TIniFile.h"
@@ -17,7 +17,7 @@
 #include <QTabWidget>
 #include <cmath>
 
-using namespace coiltab;
+using namespace forms;
 
 namespace {
 
@@ -57,13 +57,10 @@ void WireTableWalk(T_Spirex& w, TNumEditX* target, const QString& diameterText)
 // where the form and variant have a bare-diameter edit.
 bool HasBareDiameterRow(const T_Spirex& w)
 {
-    switch (w.FormCoil) {
-    case 1:
-    case 4: return w.sRadioGroup1->ItemIndex() == 0;
-    case 2:
-    case 3: return true;
-    default: return false;
-    }
+    const CoilTab& tab = Describe(w.FormCoil).coil;
+    if (tab.bareRow == 0)
+        return false;
+    return tab.variant.captionId == 0 || w.sRadioGroup1->ItemIndex() == 0;
 }
 
 void InsulationListVisibility(T_Spirex& w) { w.sComboBox1->setVisible(w.sComboBox2->currentIndex() > 0); }
@@ -77,14 +74,15 @@ void T_Spirex::NumEditX1Exit() { StoreRow(*this, 1); }
 
 void T_Spirex::NumEditX2Exit()
 {
-    if (FormCoil == 2 && NumEditX3->Value() < NumEditX2->Value())
+    // The insulated diameter is never below the bare one: the other edit follows.
+    if (FormCoil == coilform::Pitched && NumEditX3->Value() < NumEditX2->Value())
         NumEditX3->SetValue(NumEditX2->Value());
     StoreRow(*this, 2);
 }
 
 void T_Spirex::NumEditX3Exit()
 {
-    if ((FormCoil == 2 || FormCoil == 3) && NumEditX3->Value() < NumEditX2->Value())
+    if ((FormCoil == coilform::Pitched || FormCoil == coilform::Polygon) && NumEditX3->Value() < NumEditX2->Value())
         NumEditX2->SetValue(NumEditX3->Value());
     StoreRow(*this, 3);
 }
@@ -106,47 +104,37 @@ void T_Spirex::NumEditX8KeyUp() { sButton1->setEnabled(!NumEditX8->text().isEmpt
 void T_Spirex::NumEditX2Enter()
 {
     // The inner size suggested from the outer one.
-    if (FormCoil == 8)
+    if (FormCoil == coilform::SquareSpiral)
         NumEditX2->SetValue(NumEditX1->Value() * 0.362L);
-    else if (FormCoil == 9)
+    else if (FormCoil == coilform::PcbSpiral)
         NumEditX2->SetValue(NumEditX1->Value() * 0.4L);
 }
 
-namespace {
-// The insulated diameter estimated from the bare one; with Russian the insulation list and the
-// wire table give it instead. No bare diameter yet: nothing to estimate.
-void EstimateInsulated(T_Spirex& w, TNumEditX* target, const TNumEditX* source)
-{
-    if (IsRussian(w))
-        return;
-    const long double mult = InitMeasure.dwLengthMultiplier;
-    const long double bare = source->Value() * mult;
-    if (!(bare > 0))
-        return;
-    target->SetValue(InsulatedDiameter(bare) / mult);
-}
-} // namespace
-
+// With Russian the insulation list and the wire table give the insulated diameter instead.
 void T_Spirex::NumEditX3Enter()
 {
-    if (FormCoil >= 1 && FormCoil <= 3)
-        EstimateInsulated(*this, NumEditX3, NumEditX2);
+    if (!IsRussian(*this) && coilform::IsSingleLayer(FormCoil))
+        EstimateInsulated(NumEditX3, NumEditX2);
 }
 
 void T_Spirex::NumEditX4Enter()
 {
-    if (FormCoil == 4)
-        EstimateInsulated(*this, NumEditX4, NumEditX3);
+    if (!IsRussian(*this) && FormCoil == coilform::Multilayer)
+        EstimateInsulated(NumEditX4, NumEditX3);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Right-click on a wire-size edit
 
 namespace {
-void OpenWireList(T_Spirex& w, TNumEditX* edit, Qt::MouseButton button, bool reacts)
+// A right-click opens a wire list over the row's edit where the form picks its wire there.
+void OpenWireList(T_Spirex& w, int row, Qt::MouseButton button)
 {
+    const CoilTab& tab = Describe(w.FormCoil).coil;
+    const bool reacts = tab.pickRow == row && (!tab.pickFirstVariant || w.sRadioGroup1->ItemIndex() == 0);
     if (button != Qt::RightButton || !reacts)
         return;
+    TNumEditX* const edit = Edit(w, row);
     if (w.IsAWG != 0)
         w.PlaceAwgCombo(edit);
     else
@@ -156,20 +144,11 @@ void OpenWireList(T_Spirex& w, TNumEditX* edit, Qt::MouseButton button, bool rea
 }
 } // namespace
 
-void T_Spirex::NumEditX1MouseDown(Qt::MouseButton Button) { OpenWireList(*this, NumEditX1, Button, FormCoil == 0); }
-
-void T_Spirex::NumEditX2MouseDown(Qt::MouseButton Button)
-{
-    OpenWireList(*this, NumEditX2, Button, FormCoil >= 1 && FormCoil <= 3 && sRadioGroup1->ItemIndex() == 0);
-}
-
-void T_Spirex::NumEditX3MouseDown(Qt::MouseButton Button)
-{
-    OpenWireList(*this, NumEditX3, Button, FormCoil == 4 && sRadioGroup1->ItemIndex() == 0);
-}
-
-void T_Spirex::NumEditX4MouseDown(Qt::MouseButton Button) { OpenWireList(*this, NumEditX4, Button, FormCoil == 5); }
-void T_Spirex::NumEditX5MouseDown(Qt::MouseButton Button) { OpenWireList(*this, NumEditX5, Button, FormCoil == 6); }
+void T_Spirex::NumEditX1MouseDown(Qt::MouseButton Button) { OpenWireList(*this, 1, Button); }
+void T_Spirex::NumEditX2MouseDown(Qt::MouseButton Button) { OpenWireList(*this, 2, Button); }
+void T_Spirex::NumEditX3MouseDown(Qt::MouseButton Button) { OpenWireList(*this, 3, Button); }
+void T_Spirex::NumEditX4MouseDown(Qt::MouseButton Button) { OpenWireList(*this, 4, Button); }
+void T_Spirex::NumEditX5MouseDown(Qt::MouseButton Button) { OpenWireList(*this, 5, Button); }
 
 void T_Spirex::PlaceAwgCombo(TNumEditX* edit)
 {
@@ -191,7 +170,7 @@ void T_Spirex::PlaceWireDiameterCombo(TNumEditX* edit)
     sComboBox1->show();
     sComboBox1->raise();
     sComboBox1->move(edit->x(), edit->y());
-    QStringList items = LoadLanguageString(2106).left(512).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QStringList items = LoadLanguageString(textid::WireDiameterList).left(512).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     const QString dec = QLocale().decimalPoint();
     for (QString& item : items)
         item.replace(QLatin1Char('.'), dec);
@@ -220,11 +199,11 @@ void T_Spirex::sComboBox1Change()
     if (TNumEditX* under = EditUnder(*this, sComboBox1))
         under->SetValue(D / mult);
     sComboBox1->hide();
-    if (FormCoil == 4) {
+    if (FormCoil == coilform::Multilayer) {
         NumEditX4->SetValue(D / mult);
         WireTableWalk(*this, NumEditX4, text);
         InsulationListVisibility(*this);
-    } else if (FormCoil >= 1 && FormCoil <= 3) {
+    } else if (coilform::IsSingleLayer(FormCoil)) {
         NumEditX3->SetValue(D / mult);
         d.Dw1 = NumEditX2->Value() * mult;
         WireTableWalk(*this, NumEditX3, text);
@@ -245,11 +224,12 @@ void T_Spirex::sComboBox2Change()
     const int index = sComboBox2->currentIndex();
     if (!sComboBox2->isHidden()) {
         const QString diameter = ComboText(sComboBox1);
-        if (FormCoil == 4) {
+        if (FormCoil == coilform::Multilayer) {
             if (index > 0)
                 WireTableWalk(*this, NumEditX4, diameter);
             d.w_type = index;
-        } else if ((FormCoil == 1 && sRadioGroup1->ItemIndex() == 0) || FormCoil == 2 || FormCoil == 3) {
+        } else if ((FormCoil == coilform::CloseWound && sRadioGroup1->ItemIndex() == 0) || FormCoil == coilform::Pitched
+                   || FormCoil == coilform::Polygon) {
             if (index > 0)
                 WireTableWalk(*this, NumEditX3, diameter);
             d.w_type = index;
@@ -266,23 +246,23 @@ void T_Spirex::sComboBox2Change()
     }
     // Only where NumEditX3 holds a wire diameter: on the pot core it is a core dimension, which
     // a standard core keeps locked.
-    if (sRadioGroup1->ItemIndex() == 0 && FormCoil >= 1 && FormCoil <= 4)
+    if (sRadioGroup1->ItemIndex() == 0 && FormCoil >= coilform::CloseWound && FormCoil <= coilform::Multilayer)
         NumEditX3->setEnabled(true);
 
     const QString mm = TranslateText(QStringLiteral("mm"));
     const QString unit = TranslateText(InitMeasure.ssLengthMeasureUnit);
     const bool listShown = !sComboBox1->isHidden();
     switch (FormCoil) {
-    case 0: sLabel3->setText(listShown ? mm : unit); break;
-    case 1:
-    case 2:
-    case 3: sLabel5->setText(listShown ? mm : unit); break;
-    case 4: (listShown ? sLabel9 : sLabel7)->setText(unit); break;
-    case 5: sLabel9->setText(mm); break;
-    case 6: sLabel11->setText(mm); break;
+    case coilform::Loop: sLabel3->setText(listShown ? mm : unit); break;
+    case coilform::CloseWound:
+    case coilform::Pitched:
+    case coilform::Polygon: sLabel5->setText(listShown ? mm : unit); break;
+    case coilform::Multilayer: (listShown ? sLabel9 : sLabel7)->setText(unit); break;
+    case coilform::Toroid: sLabel9->setText(mm); break;
+    case coilform::FerriteRing: sLabel11->setText(mm); break;
     default: break;
     }
-    if (FormCoil == 4 && sRadioGroup1->ItemIndex() == 1)
+    if (FormCoil == coilform::Multilayer && sRadioGroup1->ItemIndex() == 1)
         sLabel7->setText(TranslateText(QStringLiteral("Ohm")));
 }
 
@@ -346,7 +326,7 @@ void T_Spirex::onullinitialdata1Click()
     SettingsIni->EraseSection(QStringLiteral("SaveData"));
     SettingsIni->EraseSection(QStringLiteral("Measurement"));
 
-    FormCoil = 0;
+    FormCoil = coilform::Loop;
     {
         const QSignalBlocker quiet(sPageControl1);
         sPageControl1->setCurrentIndex(0);

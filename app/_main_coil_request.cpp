@@ -1,7 +1,7 @@
 // Tab "Coil": the Calculate request. It opens a numbered block in the log, reads the edits of
 // the current coil form into d with an input line each, checks them, and starts the worker.
 #include "app/_main.h"
-#include "app/_main_coil_fields.h"
+#include "app/_main_forms.h"
 
 #include "platform/TIniFile.h"
 #include "platform/TRadioGroup.h"
@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <stdexcept>
 
-using namespace coiltab;
+using namespace forms;
 
 namespace {
 
@@ -85,17 +85,7 @@ public:
             throw std::runtime_error(text);
     }
 
-    material Material() const
-    {
-        switch (W.sRadioGroup6->ItemIndex()) {
-        case 0: return Cu;
-        case 1: return Ag;
-        case 2: return Al;
-        default: return Al;
-        }
-    }
-
-    // Runs the form's input step; mt and wireType as the form sets them.
+    // Runs the form's input steps; mt and wireType as the form sets them.
     void Read(material& mt, int& wireType);
 
 private:
@@ -106,144 +96,56 @@ private:
 void CoilInputs::Read(material& mt, int& wireType)
 {
     TIData& d = W.d;
-    switch (W.FormCoil) {
-    case 0:
-        Store(1);
-        Store(2);
-        Measured(2);
-        Wire(1);
-        mt = Material();
-        break;
-    case 1:
-        Store(1);
-        Warn(d.D1 == 0, "D = 0");
-        Store(5);
-        if (Variant == 0 || Variant == 1)
-            Store(2);
-        mt = Material();
-        Measured(5);
-        Measured(1);
-        if (IsRussian(W))
-            Line(QLatin1Char('\t') + W.sLabel8->text() + QLatin1Char(' ') + W.sComboBox2->currentText());
-        if (Variant == 0) {
-            Store(3);
-            Warn(d.k1 < d.Dw1, "k < d");
-            Wire(2);
-            Measured(3);
-        } else if (Variant == 1) {
-            Measured(2);
-        }
-        break;
-    case 2:
-    case 3: {
-        mt = Material();
-        for (int row : {1, 2, 3, 5})
-            Store(row);
-        if (W.FormCoil == 3)
-            Store(6);
-        Warn(d.k1 < d.Dw1, "k < d");
-        Warn(d.h1 < d.k1, "p < k");
-        const int frequencyRow = W.FormCoil == 2 ? 6 : 7;
-        Store(frequencyRow);
-        if (W.FormCoil == 2) {
-            Measured(1);
-            Wire(2);
-            Measured(3);
-            Measured(5);
-            Measured(6);
-        } else {
-            Measured(7);
-            Measured(1);
-            Wire(2);
-            Measured(3);
-            Measured(5);
-            Count(6);
-        }
-        break;
-    }
-    case 4:
-        Store(1);
-        Store(2);
-        Measured(1);
-        Measured(2);
-        if (Variant == 0) {
-            Store(3);
-            Store(4);
-            Fail(d.k < d.Dm_w, "d.k < d.Dmw");
-            Wire(3);
-            Measured(4);
+    for (const Step& step : Describe(W.FormCoil).coil.request[VariantSlot(Variant)]) {
+        switch (step.op) {
+        case Op::Store: Store(step.row); break;
+        case Op::Measured: Measured(step.row); break;
+        case Op::Wire: Wire(step.row); break;
+        case Op::Count: Count(step.row); break;
+        case Op::Warn: Warn(step.failed(d), step.text); break;
+        case Op::Fail: Fail(step.failed(d), step.text); break;
+        case Op::Material: mt = MaterialOfIndex(W.sRadioGroup6->ItemIndex()); break;
+        case Op::InsulationLine:
+            if (IsRussian(W))
+                Line(QLatin1Char('\t') + W.sLabel8->text() + QLatin1Char(' ') + W.sComboBox2->currentText());
+            break;
+        case Op::InsulationChoice:
             if (!W.sComboBox2->isHidden())
                 Choice(W.sLabel10->text(), W.sComboBox2->currentText());
-        } else if (Variant == 1) {
-            Store(3);
-            Measured(3);
-            if (!W.sComboBox2->isHidden())
-                Choice(W.sLabel10->text(), W.sComboBox2->currentText());
+            break;
+        case Op::WireTypeFromList: {
             wireType = 0;
             const QString text = W.sComboBox2->currentText();
             for (int i = 0; i < W.sComboBox2->count(); ++i)
                 if (SameText(W.sComboBox2->itemText(i), text))
                     wireType = i;
+            break;
         }
-        break;
-    case 5:
-        for (int row = 1; row <= 4; ++row)
-            Store(row);
-        Measured(1);
-        Measured(2);
-        Measured(3);
-        Wire(4);
-        break;
-    case 6:
-        for (int row = 1; row <= 5; ++row)
-            Store(row);
-        Fail(d.D2_outer == 0, "d.D2_outer = 0");
-        Fail(d.D2_inner == 0, "d.D2_inner = 0");
-        Fail(d.D2_inner > d.D2_outer, "d.D2_outer < d.D2_inner");
-        Measured(1);
-        Measured(2);
-        Measured(3);
-        Count(4);
-        Wire(5);
-        break;
-    case 7: {
-        for (int row = 1; row <= 7; ++row)
-            Store(row);
-        W.SettingsIni->WriteInteger(QStringLiteral("SaveData"), QStringLiteral("Initial Data7"), Variant);
-        for (int row = 1; row <= 6; ++row)
-            Measured(row);
-        Count(7);
-        const QStringList variants = W.sRadioGroup1->Items();
-        if (Variant < 0 || Variant >= variants.size())
-            throw std::out_of_range(QStringLiteral("List index out of bounds (%1)").arg(Variant).toStdString());
-        Choice(W.sRadioGroup1->title(), variants.at(Variant));
-        if (!W.sPanel9->isHidden() && W.sSpeedButton1)
-            W.sSpeedButton1Click();
-        const auto selected = [](const TRadioGroup* g) {
-            return g && g->ItemIndex() >= 0 && g->ItemIndex() < g->Items().size();
-        };
-        if (selected(W.sRadioGroup2))
-            Line(QLatin1Char('\t') + W.sRadioGroup2->Items().at(W.sRadioGroup2->ItemIndex()));
-        else if (selected(W.sRadioGroup3))
-            Line(QLatin1Char('\t') + W.sRadioGroup3->Items().at(W.sRadioGroup3->ItemIndex()));
-        break;
-    }
-    case 8:
-    case 9: {
-        Store(1);
-        Store(2);
-        const long double ratio = W.sTrackBar1->value() / 10.0L;
-        d.pcb_ratio = ratio;
-        Measured(1);
-        Measured(2);
-        Line(QLatin1Char('\t') + W.sGroupBox6->title() + QStringLiteral(": ") + GeneralFormat(ratio));
-        break;
-    }
-    case 10:
-        Store(1);
-        Measured(1);
-        break;
-    default: break;
+        case Op::SaveVariant:
+            W.SettingsIni->WriteInteger(QStringLiteral("SaveData"),
+                QLatin1String(Describe(W.FormCoil).coil.variant.key), Variant);
+            break;
+        case Op::VariantChoice: {
+            const QStringList variants = W.sRadioGroup1->Items();
+            if (Variant < 0 || Variant >= variants.size())
+                throw std::out_of_range(QStringLiteral("List index out of bounds (%1)").arg(Variant).toStdString());
+            Choice(W.sRadioGroup1->title(), variants.at(Variant));
+            if (!W.sPanel9->isHidden() && W.sSpeedButton1)
+                W.sSpeedButton1Click();
+            const auto selected = [](const TRadioGroup* g) {
+                return g && g->ItemIndex() >= 0 && g->ItemIndex() < g->Items().size();
+            };
+            if (selected(W.sRadioGroup2))
+                Line(QLatin1Char('\t') + W.sRadioGroup2->Items().at(W.sRadioGroup2->ItemIndex()));
+            else if (selected(W.sRadioGroup3))
+                Line(QLatin1Char('\t') + W.sRadioGroup3->Items().at(W.sRadioGroup3->ItemIndex()));
+            break;
+        }
+        case Op::SetRatio: d.pcb_ratio = W.sTrackBar1->value() / 10.0L; break;
+        case Op::RatioLine:
+            Line(QLatin1Char('\t') + W.sGroupBox6->title() + QStringLiteral(": ") + GeneralFormat(d.pcb_ratio));
+            break;
+        }
     }
 }
 

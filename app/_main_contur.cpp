@@ -3,6 +3,7 @@
 #include "app/_main.h"
 
 #include "engine/EMathError.h"
+#include "engine/_coil_form.h"
 #include "engine/Mathematics.h"
 #include "platform/TIniFile.h"
 #include "platform/TRadioGroup.h"
@@ -21,9 +22,9 @@
 namespace {
 
 // The numbered texts that name the three quantities.
-constexpr int FrequencyText = 2023;
-constexpr int CapacityText = 2024;
-constexpr int InductanceText = 2025;
+constexpr int FrequencyText = textid::CircuitFrequency;
+constexpr int CapacityText = textid::CircuitCapacitance;
+constexpr int InductanceText = textid::CircuitInductance;
 
 const QString SaveData = QStringLiteral("SaveData");
 const QString CircuitInit = QStringLiteral("Circuit_init");
@@ -52,13 +53,13 @@ void T_Spirex::BuildCircuitPanel()
     tbAddResult->hide();
     bSetImage->hide();
 
-    SetLocalizedCaption(sRadioGroup5, 2040);
+    SetLocalizedCaption(sRadioGroup5, textid::WhatToCalculate);
     // Emptied, the group has no selection, so selecting the stored arrangement always runs its
     // click handler, which refills the edits and the units.
     sRadioGroup5->SetItemIndex(-1);
     sRadioGroup5->SetItems({});
-    sRadioGroup5->SetItems({TranslateText(LoadLanguageString(2033)), TranslateText(LoadLanguageString(2034)),
-                            TranslateText(LoadLanguageString(2035))});
+    sRadioGroup5->SetItems({TranslateText(LoadLanguageString(textid::FindFrequency)),
+        TranslateText(LoadLanguageString(textid::FindInductance)), TranslateText(LoadLanguageString(textid::FindCapacitance))});
     // Only three arrangements exist; anything else in the file is taken as the first.
     int index = SettingsIni->ReadInteger(SaveData, CircuitInit, 0);
     if (index < 0 || index > 2)

@@ -2,6 +2,7 @@
 // captions, the wait timer, starting the worker, and what the worker's report reads of the window.
 #include "app/_main.h"
 #include "app/_wait.h"
+#include "engine/_coil_form.h"
 #include "platform/TRadioGroup.h"
 #include "platform/TRichEdit.h"
 #include "shared/InsertBitmapToRichEdit.h"
@@ -19,7 +20,7 @@ void T_Spirex::WriteResultHeader(QStringList& list)
 {
     list.clear();
     ++CalculateCount;
-    list << QString::number(CalculateCount) + LoadLanguageString(2000);
+    list << QString::number(CalculateCount) + LoadLanguageString(textid::BlockRule);
     switch (sPageControl1->currentIndex()) {
     case 0:
         list << TranslateText(QStringLiteral("Coil calculation"));

@@ -2,6 +2,7 @@
 // applied when the list loses the focus, and the values on screen are shown again in the new unit
 // so that every quantity keeps its value.
 #include "app/_main.h"
+#include "app/_main_units.h"
 #include "platform/TEventHook.h"
 
 #include "platform/TIniFile.h"
@@ -18,43 +19,54 @@
 #include <QToolButton>
 #include <functional>
 
-namespace {
+namespace units {
 
+const UnitQuantity Inductance{2095, "Default_inductance", "\u00B5H", 1, {0.001L, 1.0L, 1000.0L, 1e6L},
+    &TMeasure::ssInductanceMeasureUnit, &TMeasure::dwInductanceMultiplier};
+const UnitQuantity Capacity{2094, "Default_capacity", "pF", 0, {1.0L, 1e3L, 1e6L, 1e9L, 1e12L},
+    &TMeasure::ssCapacityMeasureUnit, &TMeasure::dwCapacityMultiplier};
+const UnitQuantity Frequency{2096, "Default_frequency", "MHz", 2, {0.001L, 1.0L, 1000.0L, 1e6L},
+    &TMeasure::ssFrequencyMeasureUnit, &TMeasure::dwFrequencyMultiplier};
+const UnitQuantity Length{2105, "Default_length", "mm", 0, {1.0L, 10.0L, 25.4L},
+    &TMeasure::ssLengthMeasureUnit, &TMeasure::dwLengthMultiplier};
 
-enum class Quantity { None, Inductance, Capacity, Frequency };
-
-struct QuantityInfo {
-    int listId;
-    const char* key;
-    QString TMeasure::*name;
-    long double TMeasure::*multiplier;
-};
-
-QuantityInfo Info(Quantity q)
+const std::vector<const UnitQuantity*>& AllQuantities()
 {
-    switch (q) {
-    case Quantity::Capacity:
-        return {2094, "Default_capacity", &TMeasure::ssCapacityMeasureUnit, &TMeasure::dwCapacityMultiplier};
-    case Quantity::Frequency:
-        return {2096, "Default_frequency", &TMeasure::ssFrequencyMeasureUnit, &TMeasure::dwFrequencyMultiplier};
-    default:
-        return {2095, "Default_inductance", &TMeasure::ssInductanceMeasureUnit, &TMeasure::dwInductanceMultiplier};
-    }
+    static const std::vector<const UnitQuantity*> all = {&Inductance, &Capacity, &Frequency, &Length};
+    return all;
 }
 
-// The quantities of the LC pairs (upper, lower, result) by the arrangement of the LC tab.
-Quantity LcQuantity(int arrangement, int pair)
+const UnitQuantity* LcQuantity(int arrangement, int pair)
 {
-    using Q = Quantity;
-    static const Quantity table[3][3] = {
-        {Q::Inductance, Q::Capacity, Q::Frequency},
-        {Q::Capacity, Q::Frequency, Q::Inductance},
-        {Q::Inductance, Q::Frequency, Q::Capacity},
+    static const UnitQuantity* const table[3][3] = {
+        {&Inductance, &Capacity, &Frequency},
+        {&Capacity, &Frequency, &Inductance},
+        {&Inductance, &Frequency, &Capacity},
     };
-    if (arrangement < 0 || arrangement > 2)
-        return Q::None;
+    if (arrangement < 0 || arrangement > 2 || pair < 0 || pair > 2)
+        return nullptr;
     return table[arrangement][pair];
 }
+
+QStringList UnitList(int listId) { return LoadLanguageString(listId).left(2050).split(QLatin1Char(';'), Qt::SkipEmptyParts); }
+
+} // namespace units
+
+using namespace units;
+
+bool T_Spirex::UnitListMultiplier(int listId, qsizetype position, long double& multiplier)
+{
+    for (const UnitQuantity* q : AllQuantities())
+        if (q->listId == listId) {
+            if (position < 0 || position >= static_cast<qsizetype>(q->multipliers.size()))
+                return false;
+            multiplier = q->multipliers[position];
+            return true;
+        }
+    return false;
+}
+
+namespace {
 
 // Focus that goes to a popup (the drop-down's own list), another window or the menu bar is no
 // leaving of the drop-down.
@@ -82,15 +94,15 @@ bool SelectedUnit(const QComboBox* combo, QString& item)
 
 // Applies the unit chosen in the drop-down to the quantity: the setting, the name and the
 // multiplier. The setting takes the untranslated item of the resource module.
-void ApplyUnit(TIniFile& ini, const QComboBox* combo, Quantity q)
+void ApplyUnit(TIniFile& ini, const QComboBox* combo, const UnitQuantity* q)
 {
-    if (q == Quantity::None)
+    if (!q)
         return;
     QString selected;
     if (!SelectedUnit(combo, selected))
         return;
-    const QuantityInfo info = Info(q);
-    const QStringList items = LoadLanguageString(info.listId).left(2050).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const UnitQuantity& info = *q;
+    const QStringList items = UnitList(info.listId);
     for (int i = 0; i < combo->count(); ++i) {
         if (!SameTextAscii(combo->itemText(i), selected))
             continue;
@@ -189,7 +201,7 @@ void T_Spirex::sComboBox7Exit()
     if (FUnitExitRunning)
         return;
     FUnitExitRunning = true;
-    Guarded([this] { ApplyUnit(*SettingsIni, sComboBox7, Quantity::Inductance); });
+    Guarded([this] { ApplyUnit(*SettingsIni, sComboBox7, &Inductance); });
     sLabel16->setText(TranslateText(InitMeasure.ssInductanceMeasureUnit));
     sComboBox7->hide();
     NumEditX8->SetValue(d.Induct / InitMeasure.dwInductanceMultiplier);

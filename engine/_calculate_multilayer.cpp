@@ -13,6 +13,17 @@ constexpr long double Pi = std::numbers::pi_v<long double>;
 // Column of WireTable holding the outer diameter that the thickness fit takes (insulation type 2).
 constexpr int FitInsulationColumn = 2;
 
+// The work of one calculation, counted in additions of the inner sum; a mutual inductance (an
+// arithmetic-geometric mean) costs about as much as MutualCost of them. The work of every turn
+// follows from its place in the winding before it is wound, so a calculation stops before it
+// would spend more than its budget: about a quarter of a second, whatever the input.
+constexpr long long MutualCost = 100;
+constexpr long long WorkBudget = 250'000'000;
+
+struct Budget {
+    long long left = WorkBudget;
+};
+
 // A multilayer winding that grows one turn at a time. Turn n (from 0) lies in layer n / q at
 // position n % q; every layer starts at the same end. Lengths are kept in centimetres, the unit
 // of LoopMutualInductance.
@@ -52,10 +63,14 @@ public:
         g_ = c_ / 2.0L * std::exp(-0.25L);
     }
 
-    void AddTurn()
+    // Whether the next turn fits in what is left of the budget; winding it spends its work.
+    bool Affordable(const Budget& budget) const { return turns_ < MultilayerMaxTurns && NextTurnWork() <= budget.left; }
+
+    void AddTurn(Budget& budget)
     {
-        if (turns_ >= MultilayerMaxTurns)
+        if (!Affordable(budget))
             mathchk::fault("winding of too many turns");
+        budget.left -= NextTurnWork();
         const int lm = turns_ / q_;
         const int im = turns_ % q_;
         if (im == 0)
@@ -90,6 +105,16 @@ public:
     long double Resistance() const { return 0.0175L * length_ * 1e-4L * mathchk::div(4.0L, Pi * c_ * c_); }
 
 private:
+    // The additions of the next turn's sum and its mutual inductances: the first turn of a layer
+    // computes the layer's table against every lower layer.
+    long long NextTurnWork() const
+    {
+        const long long lm = turns_ / q_;
+        const long long im = turns_ % q_;
+        const long long mutuals = im == 0 ? 1 + lm * q_ : 1;
+        return lm * q_ + im + MutualCost * mutuals;
+    }
+
     void StartLayer(int lm)
     {
         radius_ = static_cast<long double>(lm) * k_ + r0_;
@@ -122,10 +147,14 @@ void MultilayerTurns(TCoil1Result& R, long double D, long double l, long double 
 {
     mathchk::finite(Lt, "wanted inductance");
     Winding coil(D, l, c, k);
-    do
-        coil.AddTurn();
-    while (coil.Inductance() < Lt);
-    R.w = coil.Turns();
+    Budget budget;
+    bool reached = false;
+    // A winding that needs more turns than the budget sums is not realizable (w = 0).
+    while (!reached && coil.Affordable(budget)) {
+        coil.AddTurn(budget);
+        reached = !(coil.Inductance() < Lt);
+    }
+    R.w = reached ? coil.Turns() : 0;
     R.sec = coil.Layer() + 1;
     R.thd = RoundResult(coil.WireLengthMetres());
     R.fourth = RoundResult(coil.Resistance());
@@ -148,10 +177,11 @@ void MultilayerInductance(TCoil1Result& R, long double D, long double l, long do
     }
 
     Winding coil(D, l, c, k);
+    Budget budget;
     long double threshold = 0.0L; // mm
     R.sec = 0.0L;
     do {
-        coil.AddTurn();
+        coil.AddTurn(budget);
         if (t > threshold) {
             threshold = (coil.Layer() + 2) * k;
             R.sec = RoundResult(coil.Inductance());
@@ -170,14 +200,16 @@ void MultilayerTurnsByResistance(int wireType, TCoil1Result& R, long double D, l
     mathchk::finite(Lt, "wanted inductance");
     mathchk::finite(Rmax, "resistance limit");
     bool fits = false;
+    Budget budget; // shared by all the wires tried
     for (int row = 0; row < WireTableRows; ++row) {
         const long double c = WireTable[row][0];
         const long double k = WireTable[row][wireType];
         const bool last = row == WireTableRows - 1;
         Winding coil(D, l, c, k);
         bool over = false;
-        do {
-            coil.AddTurn();
+        bool reached = false;
+        while (!reached && coil.Affordable(budget)) {
+            coil.AddTurn(budget);
             // The resistance only grows, so once it passes the limit this wire cannot fit and
             // the rest of its winding changes nothing; the last row is wound out all the same,
             // for the fields describe it when no wire fits.
@@ -185,16 +217,19 @@ void MultilayerTurnsByResistance(int wireType, TCoil1Result& R, long double D, l
                 over = true;
                 break;
             }
-        } while (coil.Inductance() < Lt);
+            reached = !(coil.Inductance() < Lt);
+        }
         if (over)
             continue;
-        fits = Rmax >= coil.Resistance();
+        // Out of work before this wire reached the inductance: whether it or a thicker one
+        // would fit is not known, so no wire is named.
+        fits = reached && Rmax >= coil.Resistance();
         R.w = fits ? coil.Turns() : 0;
         R.sec = coil.Layer() + 1;
         R.thd = RoundResult(coil.WireLengthMetres());
         R.fourth = RoundResult(c);
         R.five = RoundResult(k);
-        if (fits)
+        if (fits || !reached)
             break;
     }
 }
@@ -207,11 +242,12 @@ void MultilayerInductanceByResistance(TCoil1Result& R, long double D, long doubl
     long double threshold = 0.0L; // mm, carried from wire to wire
     long double L = 0.0L;
     R.sec = 0.0L;
+    Budget budget; // shared by all the wires tried; running out of it is a fault
     for (int row = 0; row < WireTableRows; ++row) {
         Winding coil(D, l, WireTable[row][0], k);
         // The winding ends with the first turn that takes the resistance above the limit.
         do
-            coil.AddTurn();
+            coil.AddTurn(budget);
         while (Rmax >= coil.Resistance());
         L = coil.Inductance();
         const long double thickness = (coil.Layer() + 1) * k;

@@ -6,12 +6,15 @@
 // resistance in ohm; results rounded to InitMeasure.dwAccuracy where noted.
 struct TCoil1Result;
 
-// A winding of more turns than this is refused (EMathError): the sum grows with the square of
-// the turns, and beyond it a calculation would run for minutes to hours.
+// The sum grows with the square of the turns. Every routine stops before it would spend more work
+// than about a quarter of a second (some 20 000 turns of a wide winding, 2 000 of one turn per
+// layer, and never more than this many): a Coil-tab routine then reports no winding (w = 0),
+// an Inductance-tab routine fails (EMathError).
 constexpr int MultilayerMaxTurns = 100000;
 
 // Turns of wire c (outer diameter k) on former D over winding length l that reach Lt.
-// w turns, sec layers, thd wire length m (rounded), fourth resistance ohm (rounded).
+// w turns (0 when more than the work allows), sec layers, thd wire length m (rounded), fourth
+// resistance ohm (rounded).
 void MultilayerTurns(TCoil1Result& R, long double D, long double l, long double c, long double k,
     long double Lt);
 
@@ -23,7 +26,7 @@ void MultilayerInductance(TCoil1Result& R, long double D, long double l, long do
 
 // Thinnest wire of the table, insulation type wireType (0 manual: bare diameter as spacing,
 // 1 to 4 a table column), whose winding for Lt keeps within Rmax.
-// w turns or 0 when no wire fits, sec layers, thd wire length m, fourth bare diameter mm,
+// w turns or 0 when no wire fits (or the work runs out first), sec layers, thd wire length m, fourth bare diameter mm,
 // five outer diameter mm (the last three rounded).
 void MultilayerTurnsByResistance(int wireType, TCoil1Result& R, long double D, long double l,
     long double Rmax, long double Lt);

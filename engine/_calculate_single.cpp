@@ -2,6 +2,7 @@
 #include "engine/_calculate.h"
 #include "engine/_calculate_one_layer.h"
 #include "engine/_const.h"
+#include "engine/_stepping.h"
 
 #include <cmath>
 #include <numbers>
@@ -24,6 +25,9 @@ const long double StartK = [] {
 
 // The wire-diameter search stops narrowing below this width (mm), far finer than any wire.
 constexpr long double DiameterResolution = 1e-9L;
+// No wire is drawn thinner than a micrometre (mm). A search whose whole bracket lies below it
+// can only end in a wire of atoms, after turns searches of up to billions of turns each.
+constexpr long double ThinnestWire = 0.001L;
 
 long double ArcSin(long double x)
 {
@@ -55,17 +59,45 @@ long double EquivalentDiameter(long double Dc, int n, long double l)
     return div(rP * rP * w + rA * rA * (2.0L - w), rA);
 }
 
+// Coils a turns search may evaluate. One evaluation integrates the helix over some 8 200 points,
+// one to two milliseconds; a search takes ten to a hundred of them even for a wanted inductance
+// of 1e300 µH. Only a seed that lies exponents away below the answer (a wanted inductance of
+// 1e-300 µH, met in the nonsense of a third of a turn) would grow by halves for a thousand
+// steps; such a search fails instead.
+constexpr int TurnsSearchEvaluations = 400;
+
+// The wire-diameter search runs one turns search per wire it tries, and all of them share these:
+// a wanted length that no wire winds takes some 470, one wire found about 100 to 450.
+constexpr int WireDiameterEvaluations = 480;
+
+struct OutOfEvaluations {};
+
+// What is left of a calculation's evaluations; spending past it throws OutOfEvaluations.
+struct Evaluations {
+    int left;
+    void Spend()
+    {
+        if (left <= 0)
+            throw OutOfEvaluations{};
+        --left;
+    }
+};
+
 // Turns for the inductance Lt from the seed N: grow by half until Lt is passed, then bisect to
 // 0.1 %. inductance(N) evaluates the coil and stores its wire length.
 template <class Inductance>
-long double SolveTurns(long double N, long double Lt, Inductance inductance)
+long double SolveTurns(long double N, long double Lt, Evaluations& work, Inductance inductance)
 {
-    long double L = inductance(N);
+    const auto evaluate = [&](long double n) {
+        work.Spend();
+        return inductance(n);
+    };
+    long double L = evaluate(N);
     long double lo = 0.0L;
     while (Lt > L) {
         lo = N;
         N = mathchk::finite(1.5L * N);
-        L = inductance(N);
+        L = evaluate(N);
     }
     long double hi = N;
     while (std::fabs(1.0L - div(L, Lt)) > 0.001L) {
@@ -75,7 +107,7 @@ long double SolveTurns(long double N, long double Lt, Inductance inductance)
         if (mid == lo || mid == hi)
             break;
         N = mid;
-        L = inductance(N);
+        L = evaluate(N);
         if (Lt >= L)
             lo = N;
         else
@@ -86,10 +118,32 @@ long double SolveTurns(long double N, long double Lt, Inductance inductance)
 
 } // namespace
 
+namespace {
+
+long double CircularTurns(long double& wireLength, long double Dc, long double d, long double p, long double Lt,
+                          Evaluations& work)
+{
+    return SolveTurns(StartTurns(Dc, Lt), Lt, work,
+                      [&](long double N) { return RoundWireInductance(wireLength, Dc, Dc, d, p, N); });
+}
+
+// A turns search on its own that runs out of evaluations has met input the model cannot solve.
+template <class Search>
+long double Settled(Search search)
+{
+    Evaluations work{TurnsSearchEvaluations};
+    try {
+        return search(work);
+    } catch (const OutOfEvaluations&) {
+        mathchk::fault("turns search does not settle");
+    }
+}
+
+} // namespace
+
 long double TurnsForInductance(long double& wireLength, long double Dc, long double d, long double p, long double Lt)
 {
-    return SolveTurns(StartTurns(Dc, Lt), Lt,
-                      [&](long double N) { return RoundWireInductance(wireLength, Dc, Dc, d, p, N); });
+    return Settled([&](Evaluations& work) { return CircularTurns(wireLength, Dc, d, p, Lt, work); });
 }
 
 long double TurnsForInductancePolygon(long double& wireLength, long double Dc, long double d, long double p, int n,
@@ -98,18 +152,27 @@ long double TurnsForInductancePolygon(long double& wireLength, long double Dc, l
     // The seed's equivalent diameter takes the winding length of the circular coil's seed.
     const long double seedLength = (StartTurns(Dc, Lt) + 1.0L) * p;
     const long double seed = StartTurns(EquivalentDiameter(Dc, n, seedLength), Lt);
-    return SolveTurns(seed, Lt, [&](long double N) {
-        const long double Deq = EquivalentDiameter(Dc, n, (N + 1.0L) * p);
-        return RoundWireInductance(wireLength, Deq, Dc, d, p, N);
+    return Settled([&](Evaluations& work) {
+        return SolveTurns(seed, Lt, work, [&](long double N) {
+            const long double Deq = EquivalentDiameter(Dc, n, (N + 1.0L) * p);
+            return RoundWireInductance(wireLength, Deq, Dc, d, p, N);
+        });
     });
 }
 
 long double LoopDiameterForInductance(long double d, long double Lt)
 {
+    const auto loop = [d](long double Dl) { return RosaScale * Dl * (mathchk::ln(div(8.0L * Dl, d)) - 1.75L); };
     long double Dl = 0.001L;
     long double L = 0.0L;
+    int plain = 0;
     do {
-        L = RosaScale * Dl * (mathchk::ln(div(8.0L * Dl, d)) - 1.75L);
+        if (plain == 0) {
+            stepping::SkipStepsShortOf(Dl, 0.001L, Lt, loop, [](long double, long double after) { return !(after > 10000.0L); });
+            plain = stepping::Block;
+        }
+        --plain;
+        L = loop(Dl);
         Dl += 0.001L;
         if (Dl > 10000.0L) {
             Dl = 0.0L;
@@ -149,8 +212,9 @@ void SingleLayerWireDiameter(TCoil1Result& R, long double D, long double l, long
         long double d = 0, N = 0, wireLength = 0, miss = 0;
         bool found = false;
     } best;
+    Evaluations work{WireDiameterEvaluations};
     while (std::fabs(length - l) > 0.1L) {
-        if (hi - lo < DiameterResolution) {
+        if (hi - lo < DiameterResolution || hi < ThinnestWire) {
             // A bracket still at an end of 0 to 10 mm means no wire in that range winds the
             // length: not realizable. Otherwise the length lies in a jump inside it.
             if (lo == 0.0L || hi == 10.0L || !best.found)
@@ -162,7 +226,14 @@ void SingleLayerWireDiameter(TCoil1Result& R, long double D, long double l, long
         }
         d = (lo + hi) / 2.0L;
         const long double k = 1.07L * d;
-        N = TurnsForInductance(wireLength, D + d, d, k, Lt);
+        try {
+            N = CircularTurns(wireLength, D + d, d, k, Lt, work);
+        } catch (const OutOfEvaluations&) {
+            // Out of evaluations before the wire was found: not realizable.
+            best = {};
+            d = N = wireLength = 0.0L;
+            break;
+        }
         length = N * k;
         const long double miss = std::fabs(length - l);
         if (!best.found || miss < best.miss)

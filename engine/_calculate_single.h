@@ -8,7 +8,8 @@ struct TCoil1Result;
 
 // Turns, not rounded, of a coil of winding diameter Dc (through the wire centres), wire d and
 // pitch p that has the inductance Lt within 0.1 %; wireLength receives the filament length of
-// the last evaluation.
+// the last evaluation. A search that does not settle within a few hundred coils fails
+// (EMathError).
 long double TurnsForInductance(long double& wireLength, long double Dc, long double d, long double p, long double Lt);
 // Same on an n-sided polygonal former whose corner-to-corner winding diameter is Dc.
 long double TurnsForInductancePolygon(long double& wireLength, long double Dc, long double d, long double p, int n,
@@ -22,7 +23,8 @@ long double LoopInductance(long double Dl, long double d);
 // Former D, wire d, outer diameter k, pitch p: R.w turns, R.sec winding length, R.thd wire length.
 void SingleLayerTurns(TCoil1Result& R, long double D, long double d, long double k, long double p, long double Lt);
 // Close-wound coil of winding length l on former D: R.w turns, R.sec bare wire diameter (outer
-// taken as 1.07 times), R.thd wire length; all 0 when no wire up to 10 mm gives the length.
+// taken as 1.07 times), R.thd wire length; all 0 when no wire from a micrometre to 10 mm gives
+// the length, or none is found within the search's evaluations.
 void SingleLayerWireDiameter(TCoil1Result& R, long double D, long double l, long double Lt);
 // Close-wound coil of winding length l: R.w turns, R.sec inductance, R.thd wire length.
 void CloseWoundInductance(TCoil1Result& R, long double D, long double d, long double k, long double l);

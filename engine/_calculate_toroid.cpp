@@ -1,6 +1,7 @@
 #include "engine/_calculate.h"
 #include "engine/EMathError.h"
 #include "engine/_const.h"
+#include "engine/_stepping.h"
 
 #include <numbers>
 
@@ -144,16 +145,28 @@ void SquareSpiralTurns(TCoil1Result& R, long double dout, long double din, long 
 {
     require(dout > 0.0L && din > 0.0L, "spiral sizes must be positive");
     require(din <= dout, "spiral inner size must not exceed the outer size");
-    long double N = 0.5L, s = 0.0L, W = 0.0L;
+    long double N = 0.5L + 0.01L, s = 0.0L, W = 0.0L;
     bool found = false;
+    const auto spiral = [&](long double n) {
+        const long double pitch = div(dout - din, n);
+        return squareSpiralL(dout, din, pitch, pitch * ratio, n);
+    };
     // Equal sizes leave no room for a turn: every step would give L = 0.
     if (din < dout) {
-        do {
-            N += 0.01L;
+        int plain = 0;
+        for (;;) {
+            if (plain == 0) {
+                stepping::SkipStepsShortOf(N, 0.01L, Lt, spiral, [](long double last, long double) { return last < MaxSpiralTurns; });
+                plain = stepping::Block;
+            }
+            --plain;
             s = div(dout - din, N);
             W = s * ratio;
             found = squareSpiralL(dout, din, s, W, N) >= Lt;
-        } while (!found && N < MaxSpiralTurns);
+            if (found || !(N < MaxSpiralTurns))
+                break;
+            N += 0.01L;
+        }
     }
     if (!found) {
         R.w = R.sec = R.thd = 0.0L;
@@ -176,14 +189,23 @@ void PcbSpiralTurns(TCoil1Result& R, long double OD, long double ID, long double
 {
     require(OD > 0.0L && ID > 0.0L, "spiral diameters must be positive");
     require(ID < OD, "spiral inner diameter must be below the outer diameter");
-    long double N = 0.0L;
-    int steps = 0;
+    long double N = 0.01L;
+    long steps = 1;
     bool found = false;
-    do {
+    const auto spiral = [&](long double n) { return pcbSpiralL(OD, ID, n); };
+    int plain = 0;
+    for (;;) {
+        if (plain == 0) {
+            steps += stepping::SkipStepsShortOf(N, 0.01L, Lt, spiral, [](long double last, long double) { return last < MaxSpiralTurns; });
+            plain = stepping::Block;
+        }
+        --plain;
+        found = pcbSpiralL(OD, ID, N) >= Lt;
+        if (found || !(N < MaxSpiralTurns))
+            break;
         N += 0.01L;
         ++steps;
-        found = pcbSpiralL(OD, ID, N) >= Lt;
-    } while (!found && N < MaxSpiralTurns);
+    }
     // Half a turn or less has no pitch (2N - 1 is zero or negative): not realizable, and no
     // pitch or width is reported for it either.
     if (!found || steps <= 50) {
@@ -209,9 +231,15 @@ long double PcbSpiralInductance(long double OD, long double ID, long double N)
 long double StripLengthForInductance(long double b, long double Lt)
 {
     require(b > 0.0L, "conductor width must be positive");
-    long double l = 0.0L;
+    const auto strip = [b](long double x) { return stripL(x, b); };
+    long double l = 0.001L;
+    int plain = 0;
     for (;;) {
-        l += 0.001L;
+        if (plain == 0) {
+            stepping::SkipStepsShortOf(l, 0.001L, Lt, strip, [](long double last, long double) { return last < 1000.0L; });
+            plain = stepping::Block;
+        }
+        --plain;
         const long double L = stripL(l, b);
         if (l >= 1000.0L) {
             l = 0.0L;
@@ -219,6 +247,7 @@ long double StripLengthForInductance(long double b, long double Lt)
         }
         if (L >= Lt)
             break;
+        l += 0.001L;
     }
     return RoundResult(l);
 }

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cfloat>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include <mutex>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -75,10 +77,232 @@ LoadState load(const QString& path, CSimpleIniA& ini)
         return LoadState::Unreadable;
     if (data.isEmpty())
         return LoadState::Loaded;
-    if (ini.LoadData(data.constData(), static_cast<size_t>(data.size())) < 0)
+    // The parser stops at a NUL byte; read past it as a blank, as the editor below does.
+    QByteArray text = data;
+    text.replace('\0', ' ');
+    if (ini.LoadData(text.constData(), static_cast<size_t>(text.size())) < 0)
         return LoadState::Unreadable;
     return LoadState::Loaded;
 }
+
+// The file's bytes as they are (none for a missing file); false when an existing file cannot be read.
+bool readBytes(const QString& path, QByteArray& data)
+{
+    data.clear();
+    const QFileInfo info(path);
+    if (!info.exists())
+        return true;
+    if (!info.isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    data = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+// An editor of the file's lines for the writes. It changes only the lines a write concerns and
+// keeps every other byte as it was: lines the reader skips (broken headers, text without "=",
+// stray NUL or binary bytes) and comments stay where they are, so a rewrite never loses what a
+// reader could not make sense of. Lines are recognised exactly as the reader (SimpleIni) does:
+// a line ends at "\n", "\r\n" or "\r"; leading blanks are skipped; ";" and "#" start comments;
+// "[" name "]" is a header (the rest of the line ignored); key "=" value is a key; blanks around
+// names are trimmed; names compare without regard to the case of A to Z.
+class IniLines {
+public:
+    explicit IniLines(const QByteArray& data)
+    {
+        qsizetype start = 0;
+        // The UTF-8 signature belongs to no line.
+        if (data.startsWith("\xEF\xBB\xBF")) {
+            bom_ = true;
+            start = 3;
+        }
+        while (start < data.size()) {
+            qsizetype end = start;
+            while (end < data.size() && data[end] != '\n' && data[end] != '\r')
+                ++end;
+            qsizetype next = end;
+            if (next < data.size())
+                next += (data[next] == '\r' && next + 1 < data.size() && data[next + 1] == '\n') ? 2 : 1;
+            lines_.push_back(Line{data.mid(start, end - start), data.mid(end, next - end), Kind::Other, QByteArray()});
+            start = next;
+        }
+        for (Line& line : lines_)
+            classify(line);
+    }
+
+    QByteArray Bytes() const
+    {
+        QByteArray out = bom_ ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+        for (const Line& line : lines_)
+            out += line.text + line.end;
+        return out;
+    }
+
+    void SetValue(const QByteArray& section, const QByteArray& key, const QByteArray& value)
+    {
+        int lastKey = -1;     // the key's last line in the section: the one the reader keeps
+        int sectionEnd = -1;  // where a new key goes: after the last key (or header) of the section
+        forSection(section, [&](int i) {
+            const Line& line = lines_[i];
+            if (line.kind == Kind::Key && same(line.name, key))
+                lastKey = i;
+            if (line.kind == Kind::Key || line.kind == Kind::Header)
+                sectionEnd = i;
+        });
+        if (lastKey >= 0) {
+            lines_[lastKey].text = lines_[lastKey].name + '=' + value;
+            return;
+        }
+        const Line added{key + '=' + value, "\n", Kind::Key, key};
+        if (sectionEnd >= 0) {
+            insertAfter(sectionEnd, added);
+            return;
+        }
+        // A new section at the end, after a blank line.
+        if (!lines_.empty() && lines_.back().end.isEmpty())
+            lines_.back().end = "\n";
+        if (!lines_.empty())
+            lines_.push_back(Line{QByteArray(), "\n", Kind::Blank, QByteArray()});
+        lines_.push_back(Line{'[' + section + ']', "\n", Kind::Header, section});
+        lines_.push_back(added);
+    }
+
+    // Removes the section's headers and keys (every occurrence); the comments and blank lines just
+    // before a following header stay with it. Returns whether anything was removed.
+    bool EraseSection(const QByteArray& section)
+    {
+        std::vector<bool> drop(lines_.size(), false);
+        bool any = false;
+        forSection(section, [&](int i) {
+            drop[static_cast<size_t>(i)] = true;
+            any = true;
+        });
+        if (!any)
+            return false;
+        for (size_t i = 0; i < lines_.size(); ++i) {
+            if (lines_[i].kind != Kind::Header || drop[i])
+                continue;
+            for (size_t j = i; j-- > 0 && drop[j] && (lines_[j].kind == Kind::Comment || lines_[j].kind == Kind::Blank);)
+                drop[j] = false;
+        }
+        removeWhere(drop);
+        return true;
+    }
+
+    bool DeleteKey(const QByteArray& section, const QByteArray& key)
+    {
+        std::vector<bool> drop(lines_.size(), false);
+        bool any = false;
+        forSection(section, [&](int i) {
+            if (lines_[i].kind == Kind::Key && same(lines_[i].name, key)) {
+                drop[static_cast<size_t>(i)] = true;
+                any = true;
+            }
+        });
+        removeWhere(drop);
+        return any;
+    }
+
+private:
+    enum class Kind { Blank, Comment, Header, Key, Other };
+    struct Line {
+        QByteArray text; // without its line end
+        QByteArray end;  // "\n", "\r\n", "\r" or nothing on the last line
+        Kind kind = Kind::Other;
+        QByteArray name; // of a header or a key, trimmed
+    };
+
+    static bool blank(char c) { return c == ' ' || c == '\t' || c == '\0'; }
+
+    static QByteArray trimmedEnd(QByteArray s)
+    {
+        while (!s.isEmpty() && blank(s.back()))
+            s.chop(1);
+        return s;
+    }
+
+    static bool same(const QByteArray& a, const QByteArray& b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            char x = a[i], y = b[i];
+            if (x >= 'A' && x <= 'Z')
+                x = static_cast<char>(x - 'A' + 'a');
+            if (y >= 'A' && y <= 'Z')
+                y = static_cast<char>(y - 'A' + 'a');
+            if (x != y)
+                return false;
+        }
+        return true;
+    }
+
+    static void classify(Line& line)
+    {
+        qsizetype i = 0;
+        const QByteArray& t = line.text;
+        while (i < t.size() && blank(t[i]))
+            ++i;
+        if (i == t.size()) {
+            line.kind = Kind::Blank;
+        } else if (t[i] == ';' || t[i] == '#') {
+            line.kind = Kind::Comment;
+        } else if (t[i] == '[') {
+            ++i;
+            while (i < t.size() && blank(t[i]))
+                ++i;
+            const qsizetype close = t.indexOf(']', i);
+            if (close >= 0) {
+                line.kind = Kind::Header;
+                line.name = trimmedEnd(t.mid(i, close - i));
+            }
+        } else {
+            const qsizetype eq = t.indexOf('=', i);
+            if (eq > i) {
+                line.kind = Kind::Key;
+                line.name = trimmedEnd(t.mid(i, eq - i));
+            }
+        }
+        line.name.replace('\0', ' ');
+    }
+
+    // Calls f for every line of every occurrence of the section: its header and its body. The
+    // section "" is what stands before the first header.
+    template <class F>
+    void forSection(const QByteArray& section, F f) const
+    {
+        bool inside = section.isEmpty();
+        for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
+            if (lines_[static_cast<size_t>(i)].kind == Kind::Header)
+                inside = same(lines_[static_cast<size_t>(i)].name, section);
+            if (inside)
+                f(i);
+        }
+    }
+
+    void insertAfter(int i, const Line& line)
+    {
+        Line& before = lines_[static_cast<size_t>(i)];
+        if (before.end.isEmpty())
+            before.end = "\n";
+        lines_.insert(lines_.begin() + i + 1, line);
+    }
+
+    void removeWhere(const std::vector<bool>& drop)
+    {
+        std::vector<Line> kept;
+        for (size_t i = 0; i < lines_.size(); ++i) {
+            if (!drop[i])
+                kept.push_back(lines_[i]);
+        }
+        lines_.swap(kept);
+    }
+
+    bool bom_ = false;
+    std::vector<Line> lines_;
+};
 
 [[noreturn]] void refuse(const QString& path)
 {
@@ -88,11 +312,8 @@ LoadState load(const QString& path, CSimpleIniA& ini)
 // Writes the whole file to a temporary beside it and renames it into place. Unbuffered, so that
 // a short write (disk full, size limit) is seen here: a buffered QSaveFile flushes only inside
 // commit() and still renames a truncated file into place when that flush fails.
-void save(const CSimpleIniA& ini, const QString& path)
+void save(const QByteArray& text, const QString& path)
 {
-    std::string text;
-    if (ini.Save(text, false) < 0)
-        refuse(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         refuse(path);
@@ -115,12 +336,12 @@ std::string utf8(const QString& s)
 }
 
 // A line break inside a value would start a new line of the file and break its structure.
-std::string valueText(QString value)
+QByteArray valueText(QString value)
 {
     value.replace(QLatin1String("\r\n"), QLatin1String(" "));
     value.replace(QLatin1Char('\r'), QLatin1Char(' '));
     value.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return utf8(value);
+    return value.toUtf8();
 }
 
 bool isDigit(QChar c)
@@ -199,13 +420,13 @@ void TIniFile::WriteString(const QString& section, const QString& ident, const Q
 {
     std::lock_guard lock(iniMutex());
     const QString path = resolvePath(m_fileName);
-    CSimpleIniA ini;
+    QByteArray data;
     // An existing file that cannot be read is never replaced: its contents would be lost.
-    if (load(path, ini) == LoadState::Unreadable)
+    if (!readBytes(path, data))
         refuse(path);
-    if (ini.SetValue(utf8(section).c_str(), utf8(ident).c_str(), valueText(value).c_str()) < 0)
-        refuse(path);
-    save(ini, path);
+    IniLines lines(data);
+    lines.SetValue(section.toUtf8(), ident.toUtf8(), valueText(value));
+    save(lines.Bytes(), path);
 }
 
 void TIniFile::WriteInteger(const QString& section, const QString& ident, int value)
@@ -284,22 +505,24 @@ void TIniFile::EraseSection(const QString& section)
 {
     std::lock_guard lock(iniMutex());
     const QString path = resolvePath(m_fileName);
-    CSimpleIniA ini;
-    if (load(path, ini) == LoadState::Unreadable)
+    QByteArray data;
+    if (!readBytes(path, data))
         refuse(path);
-    if (ini.Delete(utf8(section).c_str(), nullptr))
-        save(ini, path);
+    IniLines lines(data);
+    if (lines.EraseSection(section.toUtf8()))
+        save(lines.Bytes(), path);
 }
 
 void TIniFile::DeleteKey(const QString& section, const QString& ident)
 {
     std::lock_guard lock(iniMutex());
     const QString path = resolvePath(m_fileName);
-    CSimpleIniA ini;
-    if (load(path, ini) == LoadState::Unreadable)
+    QByteArray data;
+    if (!readBytes(path, data))
         refuse(path);
-    if (ini.Delete(utf8(section).c_str(), utf8(ident).c_str(), false))
-        save(ini, path);
+    IniLines lines(data);
+    if (lines.DeleteKey(section.toUtf8(), ident.toUtf8()))
+        save(lines.Bytes(), path);
 }
 
 QString TIniFile::FloatToText(long double value)
@@ -383,7 +606,9 @@ bool TIniFile::TextToFloat(const QString& text, long double& value)
         return false;
     long double parsed = 0;
     const auto res = std::from_chars(ascii.data(), ascii.data() + ascii.size(), parsed);
-    if (res.ec != std::errc() || res.ptr != ascii.data() + ascii.size() || !std::isfinite(parsed))
+    // Numbers are stored as doubles: a text beyond their range is as unreadable as one beyond
+    // the long double's, and must not feed a calculation.
+    if (res.ec != std::errc() || res.ptr != ascii.data() + ascii.size() || !(std::fabs(parsed) <= DBL_MAX))
         return false;
     value = parsed;
     return true;

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include <charconv>
+#include <cfloat>
 #include <cmath>
 
 namespace {
@@ -261,7 +262,10 @@ void TNumEditX::ParseText()
     }
     long double v = 0;
     const auto r = std::from_chars(kept.data(), kept.data() + kept.size(), v, std::chars_format::fixed);
-    if (kept.empty() || r.ec != std::errc() || r.ptr != kept.data() + kept.size() || !std::isfinite(v)) {
+    // The value is kept and stored as a double: a number beyond its range (a few hundred digits)
+    // or too small for it to tell from zero is refused like any unreadable text.
+    const bool outOfRange = !(std::fabs(v) <= DBL_MAX) || (v != 0 && static_cast<double>(v) == 0.0);
+    if (kept.empty() || r.ec != std::errc() || r.ptr != kept.data() + kept.size() || outOfRange) {
         QApplication::beep();
         return;
     }

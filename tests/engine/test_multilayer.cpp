@@ -231,6 +231,45 @@ TEST(Multilayer, SameResultsAsPlainSummation)
     }
 }
 
+// Windings that used to be summed for minutes before the turns limit faulted: each now stops
+// before its work exceeds the budget. The Coil tab's routines report no winding, the Inductance
+// tab's fail.
+TEST(Multilayer, WindingsBeyondTheWorkEndAtOnce)
+{
+    AccuracyGuard acc(3);
+    using Call = std::function<void(TCoil1Result&)>;
+    const struct {
+        const char* what;
+        Call call;
+    } notRealizable[] = {
+        {"turns for 1e8 µH", [](TCoil1Result& R) { MultilayerTurns(R, 10, 10, 0.5L, 0.55L, 1e8L); }},
+        {"turns for 1e12 µH", [](TCoil1Result& R) { MultilayerTurns(R, 10, 10, 0.5L, 0.55L, 1e12L); }},
+        {"turns, a wide winding", [](TCoil1Result& R) { MultilayerTurns(R, 10, 1000, 0.5L, 0.55L, 1e12L); }},
+        {"turns, one per layer", [](TCoil1Result& R) { MultilayerTurns(R, 10, 0.6L, 0.5L, 0.55L, 1e12L); }},
+        {"by resistance for 1e12 µH", [](TCoil1Result& R) { MultilayerTurnsByResistance(2, R, 10, 10, 1e12L, 1e12L); }},
+    };
+    for (const auto& c : notRealizable) {
+        TCoil1Result R;
+        c.call(R);
+        EXPECT_EQ(R.w, 0) << c.what;
+        EXPECT_GT(R.thd, 0) << c.what << ": the fields describe the winding summed";
+    }
+    const struct {
+        const char* what;
+        Call call;
+    } failing[] = {
+        {"inductance of a 1e12 mm thick winding", [](TCoil1Result& R) { MultilayerInductance(R, 10, 10, 0.5L, 0.55L, 1e12L); }},
+        {"inductance by resistance, limit 1e12 ohm",
+            [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 4.54L, 8.62L, 1e12L, 2.78L, 3.08L); }},
+        {"inductance by resistance, spacing 1e-12 mm",
+            [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 34.66L, 1, 43.18L, 1e-12L, 28.54L); }},
+    };
+    for (const auto& c : failing) {
+        TCoil1Result R;
+        EXPECT_THROW(c.call(R), EMathError) << c.what;
+    }
+}
+
 TEST(Multilayer, FaultyInputsRaiseMathErrors)
 {
     const long double nan = std::numeric_limits<long double>::quiet_NaN();

@@ -223,6 +223,55 @@ TEST_F(SingleLayer, LoopDiameter)
     EXPECT_EQ(LoopDiameterForInductance(1, 1e6L), 0);
 }
 
+// The loop search passes over blocks of diameters that cannot reach the wanted inductance; it
+// must still stop at the step the plain loop, one evaluation per step, stops at.
+TEST_F(SingleLayer, LoopDiameterStopsWhereThePlainLoopStops)
+{
+    Decimals(18);
+    const auto plain = [](long double d, long double Lt) {
+        long double Dl = 0.001L, L = 0;
+        do {
+            L = 2 * Pi * 1e-4L * Dl * (std::log(8 * Dl / d) - 1.75L);
+            Dl += 0.001L;
+            if (Dl > 10000)
+                return 0.0L;
+        } while (!(L >= Lt));
+        return RoundResult(Dl);
+    };
+    // Negative and tiny wanted values stop at the first step or where the loop's inductance
+    // turns positive; the others from a few to a million steps on.
+    const long double wanted[] = {-1, 1e-12L, 0.0001L, 0.02L, 0.310051L, 1.5L, 4.4L, 30};
+    for (const long double d : {0.5L, 1.0L, 20.0L})
+        for (const long double Lt : wanted)
+            EXPECT_EQ(LoopDiameterForInductance(d, Lt), plain(d, Lt)) << double(d) << " " << double(Lt);
+}
+
+// Inputs that kept a search going for seconds to minutes end at once with a sound answer.
+TEST_F(SingleLayer, FormerlyEndlessSearchesEnd)
+{
+    Decimals(3);
+    // A wire thinner than a micrometre winds nothing: not realizable.
+    for (const long double Lt : {1.0L, 1e-12L}) {
+        TCoil1Result R;
+        SingleLayerWireDiameter(R, 1e-12L, 10, Lt);
+        EXPECT_EQ(R.w, 0) << double(Lt);
+        EXPECT_EQ(R.sec, 0) << double(Lt);
+        EXPECT_EQ(R.thd, 0) << double(Lt);
+    }
+    // Met only where a third of a turn makes the Rosa series meaningless, a thousand growth
+    // steps away from its seed: the search fails instead.
+    long double wire = 0;
+    EXPECT_THROW(TurnsForInductance(wire, 10.55L, 0.5L, 0.55L, 1e-300L), EMathError);
+    TCoil1Result R;
+    EXPECT_THROW(PolygonTurns(6, R, 10, 0.5L, 0.55L, 0.55L, 1e-300L), EMathError);
+    // Far out but settling: a result as before.
+    SingleLayerTurns(R, 10, 0.5L, 0.55L, 0.55L, 1e300L);
+    EXPECT_GT(R.w, 1e150L);
+    // No loop up to 10 m reaches 1 H, and the search says so without stepping through 10 million
+    // diameters.
+    EXPECT_EQ(LoopDiameterForInductance(1, 1e6L), 0);
+}
+
 TEST_F(SingleLayer, ResultsAreRoundedToTheChosenDecimals)
 {
     TCoil1Result fine, coarse;

@@ -3,6 +3,7 @@
 #include "engine/_const.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -135,6 +136,93 @@ TEST(ToroidPlanar, RoundTrips)
         ASSERT_GT(l, 0) << Lt;
         EXPECT_GE(StripInductance(l, 0.8L), Lt - 1e-9L);
         EXPECT_LT(StripInductance(l - 0.001L, 0.8L), Lt);
+    }
+}
+
+// The stepping searches in their plainest form: one evaluation per step.
+long double PlainStripLength(long double b, long double Lt)
+{
+    long double l = 0;
+    for (;;) {
+        l += 0.001L;
+        const long double L = 0.0002L * l * (std::log(4 * l / b) + 0.5L + 0.224L * b / (2 * l));
+        if (l >= 1000)
+            return 0;
+        if (L >= Lt)
+            return RoundResult(l);
+    }
+}
+
+long double SquareL(long double dout, long double din, long double ratio, long double N)
+{
+    const long double s = (dout - din) / N, W = s * ratio, davg = (dout + din) / 2;
+    return 0.00162L * std::exp(-1.12L * std::log(dout)) * std::exp(-0.147L * std::log(W))
+        * std::exp(2.4L * std::log(davg)) * std::exp(1.78L * std::log(N)) * std::exp(-0.03L * std::log(s - W));
+}
+
+TCoil1Result PlainSquareSpiral(long double dout, long double din, long double ratio, long double Lt)
+{
+    long double N = 0.5L;
+    bool found = false;
+    do {
+        N += 0.01L;
+        found = SquareL(dout, din, ratio, N) >= Lt;
+    } while (!found && N < 10000);
+    TCoil1Result R;
+    if (found) {
+        R.w = RoundResult(N);
+        R.sec = RoundResult((dout - din) / N);
+        R.thd = RoundResult((dout - din) / N * ratio);
+    }
+    return R;
+}
+
+TCoil1Result PlainPcbSpiral(long double OD, long double ID, long double ratio, long double Lt)
+{
+    const long double rho = (OD - ID) / (OD + ID), davg = (OD + ID) / 2;
+    long double N = 0;
+    int steps = 0;
+    bool found = false;
+    do {
+        N += 0.01L;
+        ++steps;
+        found = 2 * 3.14159265358979323846264338327950288L * 1e-4L * N * N * davg * (std::log(2.46L / rho) + 0.2L * rho * rho) >= Lt;
+    } while (!found && N < 10000);
+    TCoil1Result R;
+    if (found && steps > 50) {
+        R.w = RoundResult(N);
+        R.sec = RoundResult((OD - ID) / (2 * N - 1));
+        R.thd = RoundResult((OD - ID) / (2 * N - 1) * ratio);
+    }
+    return R;
+}
+
+// The searches pass over blocks of steps that cannot reach the wanted inductance instead of
+// evaluating each: they must still stop at the very step the plain loop stops at, also where
+// the wanted value is one a step gives exactly.
+TEST(ToroidPlanar, SteppingSearchesStopWhereThePlainLoopStops)
+{
+    AccuracyGuard acc(18);
+    const long double wanted[] = {0.003L, 0.0571L, 0.13L, 0.5L, 1.7L, 12.5L, 130, 2000};
+    for (long double Lt : wanted) {
+        EXPECT_EQ(StripLengthForInductance(0.8L, Lt), PlainStripLength(0.8L, Lt)) << Lt;
+        TCoil1Result R;
+        SquareSpiralTurns(R, 30, 8, 0.6L, Lt);
+        const TCoil1Result square = PlainSquareSpiral(30, 8, 0.6L, Lt);
+        EXPECT_EQ(R.w, square.w) << Lt;
+        EXPECT_EQ(R.sec, square.sec) << Lt;
+        PcbSpiralTurns(R, 40, 12, 0.4L, Lt);
+        const TCoil1Result pcb = PlainPcbSpiral(40, 12, 0.4L, Lt);
+        EXPECT_EQ(R.w, pcb.w) << Lt;
+        EXPECT_EQ(R.sec, pcb.sec) << Lt;
+    }
+    // Wanted values met exactly by a step far into the search: 1025, 4096 and 70001 steps.
+    for (int steps : {1025, 4096, 70001}) {
+        long double l = 0;
+        for (int i = 0; i < steps; ++i)
+            l += 0.001L;
+        const long double L = 0.0002L * l * (std::log(4 * l / 0.8L) + 0.5L + 0.224L * 0.8L / (2 * l));
+        EXPECT_EQ(StripLengthForInductance(0.8L, L), RoundResult(l)) << steps;
     }
 }
 

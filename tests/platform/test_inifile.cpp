@@ -290,6 +290,62 @@ TEST_F(IniFileTest, ValuesCannotBreakTheFileStructure)
     EXPECT_TRUE(readFile().contains("[Data]\ninf=\nnan=\nbeyondDouble=\n")) << readFile().constData();
 }
 
+// Numbers are stored as doubles: texts that are not finite or lie beyond the double's range read
+// as the default, whatever the long double could hold.
+TEST_F(IniFileTest, NumbersBeyondTheDoubleRangeReadAsTheDefault)
+{
+    writeFile("[Data]\nCapacity=nan\nFrequency=-inf\nInduct=1e400\nD0=-1E400\nD1=1e308\nD2=-1.7976931348623157e308\n");
+    TIniFile ini(path);
+    const struct { const char* key; long double expected; } cases[] = {
+        {"Capacity", 9}, {"Frequency", 9}, {"Induct", 9}, {"D0", 9}, {"D1", 1e308L}, {"D2", -1.7976931348623157e308L},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ini.ReadFloat("Data", c.key, 9), c.expected) << c.key;
+}
+
+// A rewrite changes only the line it concerns: what the reader skipped (a NUL byte, binary
+// junk, broken headers, lines without "=") and the line ends of the file stay byte for byte.
+TEST_F(IniFileTest, ARewriteKeepsWhatTheReaderCouldNotParse)
+{
+    // A stray NUL used to end the reading, and the first write dropped every section after it.
+    const QByteArray nul("[Data]\nD0=1\0\n[Mine]\na=1\n", 24);
+    writeFile(nul);
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadFloat("Data", "D0", 0), 1.0L);
+    EXPECT_EQ(ini.ReadInteger("Mine", "a", 0), 1);
+    ini.WriteString("Language", "Default", "ENGLISH");
+    EXPECT_EQ(readFile(), nul + "\n[Language]\nDefault=ENGLISH\n");
+    ini.WriteFloat("Data", "D0", 2);
+    EXPECT_EQ(readFile(), QByteArray("[Data]\nD0=2\n[Mine]\na=1\n\n[Language]\nDefault=ENGLISH\n"));
+
+    // 64 KB of random bytes before the user's sections.
+    QByteArray junk;
+    quint32 seed = 12345;
+    for (int i = 0; i < 65536; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        junk += static_cast<char>(seed >> 24);
+    }
+    const QByteArray mine = "\n[Mine]\na=1\n[Data]\nD0=3\n";
+    writeFile(junk + mine);
+    EXPECT_EQ(ini.ReadInteger("Mine", "a", 0), 1);
+    ini.WriteFloat("Data", "D0", 4);
+    ini.WriteInteger("layout", "x", 5);
+    EXPECT_TRUE(readFile().startsWith(junk + "\n[Mine]\na=1\n[Data]\nD0=4\n"));
+    EXPECT_EQ(ini.ReadInteger("layout", "x", 0), 5);
+
+    // Lines the reader skips, comments and line ends stay; a key and a section are added, changed
+    // and removed around them.
+    const QByteArray kept = "no equals sign\r\n[broken\r\n; note\r\n";
+    writeFile("[layout]\r\n" + kept + "x = 1\r\n[Other]\rk=v");
+    ini.WriteInteger("layout", "x", 2);
+    ini.WriteInteger("layout", "y", 3);
+    ini.WriteString("Other", "k2", "w");
+    EXPECT_EQ(readFile(), "[layout]\r\n" + kept + "x=2\r\ny=3\n[Other]\rk=v\nk2=w\n");
+    ini.DeleteKey("layout", "X");
+    ini.EraseSection("other");
+    EXPECT_EQ(readFile(), "[layout]\r\n" + kept + "y=3\n");
+}
+
 // Tests run as root, so permissions refuse nothing: each case makes the refusal real.
 TEST_F(IniFileTest, ARefusedWriteThrowsAndLosesNothing)
 {

@@ -233,6 +233,28 @@ TEST_P(NumEditLocales, PastedTwoSeparatorsKeepTheValue)
     EXPECT_EQ(f.edit->text(), QStringLiteral("4"));
 }
 
+// Typed numbers the double cannot hold beep and keep the value, as an unreadable text does.
+TEST_P(NumEditLocales, NumbersBeyondTheDoubleRangeKeepTheValue)
+{
+    const struct { QString text; bool accepted; } cases[] = {
+        {"1" + QString(400, QChar('0')), false},          // 1e400
+        {Loc("0.") + QString(330, QChar('0')) + "1", false}, // 1e-331, zero as a double
+        {"1" + QString(308, QChar('0')), true},           // 1e308
+    };
+    for (const auto& c : cases) {
+        f.edit->SetValue(4);
+        f.EnterEmpty();
+        f.Paste(c.text);
+        f.Leave();
+        if (c.accepted) {
+            EXPECT_EQ(f.edit->Value(), 1e308L);
+        } else {
+            EXPECT_EQ(f.edit->Value(), 4.0L) << c.text.size();
+            EXPECT_EQ(f.edit->text(), QStringLiteral("4"));
+        }
+    }
+}
+
 TEST_P(NumEditLocales, TinyValueCommitsZeroOnLeaving)
 {
     f.edit->SetValue(1.5e-7L);
