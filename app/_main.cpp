@@ -533,9 +533,9 @@ void T_Spirex::FormCreate()
             SettingsIni->WriteDate(QStringLiteral("FirstStart"), QStringLiteral("FirstStart"), QDate::currentDate());
         });
 
-    // 9. The plug-in folder, then the plug-in scan. [plug-in host: ScanPlugins]
+    // 9. The plug-in folder, then the plug-in scan.
     QDir().mkpath(ProgramFolder + QStringLiteral("Plugins"));
-    PluginList.clear();
+    ScanPlugins(); // plug-in host
 
     // 10. Wire sizes as gauges.
     IsAWG = SettingsIni->ReadInteger(QStringLiteral("SaveData"), QStringLiteral("AWG"), 0);
@@ -634,7 +634,7 @@ void T_Spirex::FormClose()
         WaitForUpdateCheck(); // [update checks]
         SettingsIni.reset();
     }
-    // [plug-in host: a plug-in module still held in PlugHandle is released here]
+    FreePluginHandle(); // plug-in host: a library still held is released here
     if (hDLL != 0) {
         FreeResourceModule(hDLL);
         hDLL = 0;

@@ -453,6 +453,18 @@ public:
     QFileDialog* NewLogDialog(bool save, const QString& folder);
     // --- end of update checks, help pages, saved logs ---
 
+    // --- Plug-in host (app/_main_plugins.cpp) ---
+    // Lists the libraries "Plugins/*.spm" of the program folder in the Plugins menu.
+    void ScanPlugins();
+    // One library (FileName relative to the program folder): an item captioned with its name.
+    void AddPlugin(const QString& FileName);
+    // Runs the library of a plug-in item with the results log (and d and FormCoil for "INTER").
+    void PluginItemClick(QAction* Sender);
+    // Releases a library still held in PlugHandle, unless a run is still using it.
+    void FreePluginHandle();
+    bool FPluginRunning = false;
+    // --- end of plug-in host ---
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;

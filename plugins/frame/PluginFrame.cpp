@@ -1,0 +1,406 @@
+#include "plugins/frame/PluginFrame.h"
+
+#include "engine/FloatToStr.h"
+#include "shared/GettingFileVersion.h"
+#include "shared/NumEditX.h"
+#include "shared/PluginResources.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#include <cmath>
+#include <dlfcn.h>
+
+#ifndef SPIREX_HELP_SITE_EN
+#define SPIREX_HELP_SITE_EN ""
+#endif
+#ifndef SPIREX_HELP_SITE_RU
+#define SPIREX_HELP_SITE_RU ""
+#endif
+#ifndef SPIREX_HELP_SITE_OLDER
+#define SPIREX_HELP_SITE_OLDER ""
+#endif
+
+QPointer<TPluginForm> PluginForm;
+TPluginLog* HostRichEdit = nullptr;
+std::unique_ptr<TIniFile> PluginIni;
+QString PluginLanguage;
+QStringList ResultList;
+
+namespace {
+
+// An object of this library: its address names the library among the loaded modules.
+const char kAnchor = 0;
+
+std::unique_ptr<TResourceBlock> Resources;
+QHash<int, QString> StringTable;
+bool StringTableRead = false;
+
+constexpr int kMaxStringLength = 255;
+
+QString Unescape(QStringView s)
+{
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] == QLatin1Char('\\') && i + 1 < s.size()) {
+            const QChar next = s[++i];
+            if (next == QLatin1Char('n'))
+                out += QLatin1Char('\n');
+            else if (next == QLatin1Char('r'))
+                out += QLatin1Char('\r');
+            else if (next == QLatin1Char('t'))
+                out += QLatin1Char('\t');
+            else
+                out += next;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+// The string table "strings": one "id=text" per line, with \n, \r, \t and \\ escapes.
+void ReadStringTable()
+{
+    if (StringTableRead)
+        return;
+    StringTableRead = true;
+    const QString text = QString::fromUtf8(PluginResources().Data(QStringLiteral("strings")));
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            continue;
+        bool ok = false;
+        const int id = line.left(eq).trimmed().toInt(&ok);
+        if (!ok)
+            continue;
+        QStringView value = QStringView(line).mid(eq + 1);
+        if (value.endsWith(QLatin1Char('\r')))
+            value.chop(1);
+        StringTable.insert(id, Unescape(value).left(kMaxStringLength));
+    }
+}
+
+QString HelpUrlText(const char* site, const QString& offlineFolder, const QString& path)
+{
+    const QString s = QString::fromUtf8(site);
+    if (!s.isEmpty())
+        return s + path;
+    return QUrl::fromLocalFile(HostFolder() + offlineFolder + path).toString();
+}
+
+// A skin is a style sheet file "Skins/<name>.asz" of the host; it styles the plug-in window only.
+void ApplySkin(QWidget* window, bool on)
+{
+    if (!on) {
+        window->setStyleSheet(QString());
+        return;
+    }
+    const QString name = PluginIni->ReadString(QStringLiteral("Skin"), QStringLiteral("Default"), QStringLiteral("Default"));
+    QFile file(HostFolder() + QStringLiteral("Skins/") + name + QStringLiteral(".asz"));
+    if (file.open(QIODevice::ReadOnly))
+        window->setStyleSheet(QString::fromUtf8(file.readAll()));
+}
+
+} // namespace
+
+QString HostFolder()
+{
+    QString folder = qEnvironmentVariable("SPIREX_HOST_FOLDER");
+    if (folder.isEmpty())
+        folder = QCoreApplication::applicationDirPath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QString PluginFileName()
+{
+    Dl_info info{};
+    if (dladdr(&kAnchor, &info) == 0 || info.dli_fname == nullptr)
+        return QString();
+    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteFilePath();
+}
+
+const TResourceBlock& PluginResources()
+{
+    if (!Resources)
+        Resources = std::make_unique<TResourceBlock>(ModuleResourceBlock(&kAnchor));
+    return *Resources;
+}
+
+QImage PluginPicture(const QString& name, const QSize& size)
+{
+    return PluginResources().Picture(name, size);
+}
+
+QString GetResString(int id)
+{
+    ReadStringTable();
+    return StringTable.value(id);
+}
+
+QStringList SplitLangText(const QString& text)
+{
+    QStringList parts;
+    QString part;
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        if (c == QLatin1Char(';') && !quoted) {
+            parts << part;
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    parts << part;
+    return parts;
+}
+
+bool IsRussian()
+{
+    return PluginLanguage.compare(QLatin1String("RUSSIAN"), Qt::CaseInsensitive) == 0;
+}
+
+QString GetLangText(int id)
+{
+    const QStringList parts = SplitLangText(GetResString(id));
+    if (IsRussian() && parts.size() > 1)
+        return parts.at(1);
+    return parts.at(0);
+}
+
+QString FloatText(long double v)
+{
+    return FloatToStr(v);
+}
+
+QString IntText(long long v)
+{
+    return QString::number(v);
+}
+
+void ShowErrorDialog(const QString& text)
+{
+    QCoreApplication::processEvents();
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, PluginForm.data());
+    box.exec();
+}
+
+void ShowSpirexBox(const QString& text, int icon)
+{
+    QCoreApplication::processEvents();
+    QMessageBox box(static_cast<QMessageBox::Icon>(icon), QStringLiteral("Spirex"), text, QMessageBox::Ok, PluginForm.data());
+    box.exec();
+}
+
+void OpenHelpPage(const QString& ruPath, const QString& enPath)
+{
+#ifdef SPIREX_PLUGIN_OLDER
+    Q_UNUSED(enPath);
+    if (ruPath.isEmpty())
+        return;
+    QDesktopServices::openUrl(QUrl(HelpUrlText(SPIREX_HELP_SITE_OLDER, QStringLiteral("Help/ru"), ruPath)));
+#else
+    const bool russian = IsRussian();
+    const QString& path = russian ? ruPath : enPath;
+    if (path.isEmpty())
+        return;
+    const QString url = russian ? HelpUrlText(SPIREX_HELP_SITE_RU, QStringLiteral("Help/ru"), path)
+                                : HelpUrlText(SPIREX_HELP_SITE_EN, QStringLiteral("Help/en"), path);
+    QDesktopServices::openUrl(QUrl(url));
+#endif
+}
+
+QString PluginSeparator()
+{
+    return QStringLiteral("plugin ") + QString(71, QLatin1Char('-')) + QLatin1Char('\r');
+}
+
+void WritePluginBlock(const QString& caption, const QImage& picture)
+{
+    if (HostRichEdit == nullptr)
+        return;
+#ifdef SPIREX_PLUGIN_OLDER
+    const bool withPicture = true;
+#else
+    const bool withPicture = PluginIni && PluginIni->ReadBool(QStringLiteral("SaveData"), QStringLiteral("Print_Image"), false);
+#endif
+    HostRichEdit->AppendLine(PluginSeparator());
+    HostRichEdit->AppendLine(caption + QLatin1Char('\r'));
+    if (withPicture)
+        HostRichEdit->PasteBitmap(picture);
+    HostRichEdit->AppendLines(ResultList);
+    HostRichEdit->SetSelStart(HostRichEdit->LineIndex(HostRichEdit->LineCount()));
+    HostRichEdit->ScrollCaret();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TPluginForm::TPluginForm(const QString& section, const QSize& clientSize)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , FSection(section)
+{
+    setFixedSize(clientSize);
+    sLabelFX1 = new QLabel(this);
+    sLabelFX1->setObjectName(QStringLiteral("sLabelFX1"));
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    sBitBtn1 = new QPushButton(this);
+    sBitBtn1->setObjectName(QStringLiteral("sBitBtn1"));
+    sBitBtn1->setText(QStringLiteral("Exit"));
+    sBitBtn2 = new QPushButton(this);
+    sBitBtn2->setObjectName(QStringLiteral("sBitBtn2"));
+    sBitBtn2->setText(QStringLiteral("Calculate"));
+    // Enter in an edit presses no button: the edit's value is committed only when it is left.
+    sBitBtn1->setAutoDefault(false);
+    sBitBtn2->setAutoDefault(false);
+}
+
+TPluginForm::~TPluginForm() = default;
+
+void TPluginForm::FrameCreate()
+{
+    // 1. The icon, where the library carries one.
+    const QImage icon = PluginPicture(QStringLiteral("appicon"));
+    if (!icon.isNull())
+        setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    // 2. The host's settings file, beside the host program.
+    PluginIni = std::make_unique<TIniFile>(HostFolder() + QStringLiteral("Spirex.ini"));
+    // 3. The language.
+    PluginLanguage = PluginIni->ReadString(QStringLiteral("Language"), QStringLiteral("Default"), QString());
+    // 4. The skin.
+#ifdef SPIREX_PLUGIN_OLDER
+    ApplySkin(this, true);
+#else
+    ApplySkin(this, PluginIni->ReadBool(QStringLiteral("SaveData"), QStringLiteral("SkinEnable"), false));
+#endif
+    // 5. The library's file name.
+    sLabelFX1->setText(QStringLiteral("Plugin file: ") + QFileInfo(PluginFileName()).fileName());
+    // 6. The result list.
+    ResultList.clear();
+}
+
+void TPluginForm::PlaceWindow()
+{
+    QRect host;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qstrcmp(w->metaObject()->className(), "T_Spirex") == 0) {
+            host = w->frameGeometry();
+            break;
+        }
+    }
+    if (host.isNull()) {
+        // Run outside the host: the middle of the screen.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        host = QRect(screen.center() - QPoint(width() / 2, height() / 2 + 30), size());
+    }
+    const QString layout = QStringLiteral("layout");
+    const int top = PluginIni ? PluginIni->ReadInteger(layout, FSection + QStringLiteral("_y"), host.top() + 30) : host.top() + 30;
+    const int left = PluginIni ? PluginIni->ReadInteger(layout, FSection + QStringLiteral("_x"), host.left()) : host.left();
+    move(left, top);
+}
+
+void TPluginForm::SetPluginTitle(int textId, const QString& separator)
+{
+#ifdef SPIREX_PLUGIN_OLDER
+    const QString version = GetFileVersionValue(PluginFileName(), QStringLiteral("ProductVersion"));
+#else
+    const QString version = GetFileVersionString(PluginFileName());
+#endif
+    setWindowTitle(GetLangText(textId) + separator + version);
+}
+
+void TPluginForm::LoadImage1()
+{
+    Image1->setPixmap(QPixmap::fromImage(PluginPicture(QStringLiteral("coil"), Image1->size())));
+}
+
+void TPluginForm::BindInput(TNumEditX* edit, const QString& key, long double defaultValue)
+{
+    FInputs.push_back({edit, key, defaultValue});
+}
+
+void TPluginForm::LoadInputs()
+{
+    if (!PluginIni)
+        return;
+    for (const Binding& b : FInputs) {
+        const long double v = PluginIni->ReadFloat(FSection, b.key, b.defaultValue);
+        b.edit->SetValue(std::isfinite(v) ? v : b.defaultValue);
+    }
+}
+
+void TPluginForm::SaveInputs()
+{
+    for (const Binding& b : FInputs)
+        PluginIni->WriteFloat(FSection, b.key, b.edit->Value());
+}
+
+void TPluginForm::WriteBlock()
+{
+    const QPixmap picture = Image1->pixmap();
+    WritePluginBlock(windowTitle(), picture.toImage());
+}
+
+void TPluginForm::FormClose()
+{
+    if (PluginIni) {
+        try {
+            SaveInputs();
+            const QString layout = QStringLiteral("layout");
+            PluginIni->WriteInteger(layout, FSection + QStringLiteral("_x"), x());
+            PluginIni->WriteInteger(layout, FSection + QStringLiteral("_y"), y());
+        } catch (const EIniFileException& e) {
+            // The window still closes; the file keeps what it had.
+            ShowErrorDialog(e.Message());
+        }
+    }
+    PluginIni.reset();
+    ResultList.clear();
+}
+
+void TPluginForm::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TPluginForm::done(int result)
+{
+    if (!FClosed) {
+        FClosed = true;
+        FormClose();
+    }
+    QDialog::done(result);
+}
+
+void RunPluginForm(TPluginForm* form, TPluginLog* log)
+{
+    PluginForm = form;
+    HostRichEdit = log;
+    form->exec();
+    delete form;
+    PluginForm = nullptr;
+    HostRichEdit = nullptr;
+    PluginIni.reset();
+    ResultList.clear();
+    Resources.reset();
+    StringTable.clear();
+    StringTableRead = false;
+}
