@@ -42,9 +42,10 @@ const HelpPage CircuitPage = {"/man/lcr.html", "/lc-resonance-calculation.html"}
 constexpr int ConturPage = 2;
 
 // A site with a scheme is a web address; one without is a folder, absolute or relative to the
-// program folder (the help shipped beside the program).
-QUrl HelpAddress(const QString& site, const QString& page)
+// program folder. No site at all is the help shipped beside the program.
+QUrl HelpAddress(const QString& configured, const QString& shipped, const QString& page)
 {
+    const QString site = configured.isEmpty() ? shipped : configured;
     const QUrl url(site);
     if (!url.isRelative() && url.scheme().size() > 1)
         return QUrl(site + page);
@@ -64,8 +65,8 @@ QUrl T_Spirex::HelpPageUrl() const
         page = &CoilFormPages[FormCoil];
     if (!page)
         return QUrl();
-    return russian ? HelpAddress(QStringLiteral(SPIREX_HELP_SITE_RU), QLatin1String(page->ru))
-                   : HelpAddress(QStringLiteral(SPIREX_HELP_SITE_EN), QLatin1String(page->en));
+    return russian ? HelpAddress(QStringLiteral(SPIREX_HELP_SITE_RU), QStringLiteral("Help/ru"), QLatin1String(page->ru))
+                   : HelpAddress(QStringLiteral(SPIREX_HELP_SITE_EN), QStringLiteral("Help/en"), QLatin1String(page->en));
 }
 
 void T_Spirex::Help2Click()
