@@ -5,6 +5,8 @@
 #include "app/_AboutWnd.h"
 #include "app/_Options.h"
 #include "platform/ResourceModule.h"
+#include "platform/TLanguageLoader.h"
+#include "platform/TMessages.h"
 #include "platform/TIniFile.h"
 #include "platform/TRadioGroup.h"
 #include "platform/TRichEdit.h"
@@ -37,6 +39,20 @@
 #include <stdexcept>
 
 QString ApplicationTitle;
+
+const char* const T_Spirex::CoilFormKeys[11] = {
+    "One turn loop coil",
+    "One-layer coil a turn to a turn",
+    "One-layer coil with step",
+    "One-layer with step not the cyrcular",
+    "Multilayer coil",
+    "Toroidal-shaped one-layer coil",
+    "Coil on a ferrite ring",
+    "Coil in the pot core",
+    "Flat coil on PCB with square turns",
+    "Flat coil on PCB with spiral turns",
+    "Single straight conductor  on PCB",
+};
 T_Spirex* _Spirex = nullptr;
 
 void ApplicationShowException(const QString& message)
@@ -51,19 +67,6 @@ void ApplicationShowException(const QString& message)
 
 namespace {
 
-const char* const CoilFormCaptions[coilform::Count] = {
-    "One turn loop coil",
-    "One-layer coil a turn to a turn",
-    "One-layer coil with step",
-    "One-layer with step not the cyrcular",
-    "Multilayer coil",
-    "Toroidal-shaped one-layer coil",
-    "Coil on a ferrite ring",
-    "Coil in the pot core",
-    "Flat coil on PCB with square turns",
-    "Flat coil on PCB with spiral turns",
-    "Single straight conductor  on PCB",
-};
 
 constexpr int DefaultAccuracy = 3;
 constexpr int MaxAccuracy = 8; // the options window offers 0 to 8 decimals
@@ -328,7 +331,7 @@ void T_Spirex::CreateLeftColumn()
     JvXPBar1 = new TXPBar(sPanel8);
     JvXPBar1->setObjectName(QStringLiteral("JvXPBar1"));
     JvXPBar1->SetCaption(QStringLiteral("Select the coil form"));
-    for (const char* caption : CoilFormCaptions)
+    for (const char* caption : CoilFormKeys)
         JvXPBar1->AddItem(QString::fromUtf8(caption));
     JvXPBar1->SetCollapsed(true);
     JvXPBar1->setGeometry(0, FittedBarTop, PictureSize, JvXPBar1->ContentHeight());
@@ -506,26 +509,17 @@ void T_Spirex::FormCreate()
     // 3. The resource module.
     hDLL = LoadResourceModule(ProgramFolder + QStringLiteral("Spirex.rcc"));
 
-    // 4. Skins: folder, saved skin, skin menu, ticked item. [skins and fonts]
-    //    Meanwhile the window draws without a skin and the skin menu stays empty.
+    // 4. Skins: folder, saved skin, skin menu, ticked item. [languages, skins and fonts]
+    CreateSkinMenu();
 
-    // 5. Languages. [languages: language menu, system language, atom, ticked item]
-    //    Meanwhile the interface is English: the saved language name is kept, or "ENGLISH".
-    FLanguageDir = ProgramFolder + QStringLiteral("Language/");
-    Lang = SettingsIni->ReadString(QStringLiteral("Language"), QStringLiteral("Default"), QString());
-    if (!Lang.isEmpty())
-        FLanguageFile = FLanguageDir + Lang + QStringLiteral(".lng");
-    if (FLanguageFile.isEmpty()) {
-        Lang = QStringLiteral("ENGLISH");
-        FLanguageFile = FLanguageDir + QStringLiteral("ENGLISH.lng");
-    }
-    // A refused write is shown; the creation goes on, so that the units below are loaded.
-    Guarded([this] { SettingsIni->WriteString(QStringLiteral("Language"), QStringLiteral("Default"), Lang); });
+    // 5. Languages: language menu, system language, atom, ticked item, saved choice.
+    CreateLanguageMenu();
 
     // 6. Units of measure.
     LoadMeasureUnits();
 
-    // 7. Translation of the window and TranslateInterface. [languages]
+    // 7. Translation of the window and TranslateInterface. [languages, skins and fonts]
+    TranslateWindow();
 
     // 8. First start.
     if (!SettingsIni->ReadDate(QStringLiteral("FirstStart"), QStringLiteral("LastUpdated"), QDate()).isValid())
@@ -540,8 +534,9 @@ void T_Spirex::FormCreate()
     // 10. Wire sizes as gauges.
     IsAWG = SettingsIni->ReadInteger(QStringLiteral("SaveData"), QStringLiteral("AWG"), 0);
 
-    // 11. The coil-form bar opens. [skins: its colours from the skin]
+    // 11. The coil-form bar opens and takes its colours from the skin.
     JvXPBar1->SetCollapsed(false);
+    SetBarColors();
 }
 
 void T_Spirex::setVisible(bool visible)
@@ -586,13 +581,16 @@ void T_Spirex::FormShow()
     // 4.
     Content1->setVisible(false);
 
-    // 5. Fonts; applying them: [skins and fonts: WM_USER+201, WM_USER+202]
+    // 5. Fonts, applied by the window's own messages. [languages, skins and fonts]
     fntSize = SettingsIni->ReadInteger(save, QStringLiteral("Font"), 8);
     fntFamily = SettingsIni->ReadString(save, QStringLiteral("FontName"), QStringLiteral("Tahoma"));
     fntEditSize = SettingsIni->ReadInteger(save, QStringLiteral("FontEdit"), 8);
     fntEditFamily = SettingsIni->ReadString(save, QStringLiteral("FontEditName"), QStringLiteral("Tahoma"));
+    SendMessage(this, WM_USER + 201, 0, 0);
+    SendMessage(this, WM_USER + 202, 0, 0);
 
-    // 6. Skins on or off by [SaveData] SkinEnable, then the skin refresh. [skins and fonts]
+    // 6. Skins on or off by [SaveData] SkinEnable, then the skin refresh.
+    ShowSkin();
 
     // 7. The saved inputs and the active page.
     LoadInputData();
@@ -603,6 +601,8 @@ bool T_Spirex::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
+    if (LanguageMessage(event)) // WM_USER+201..203 [languages, skins and fonts]
+        return true;
     return QMainWindow::event(event);
 }
 
@@ -644,7 +644,7 @@ void T_Spirex::FormClose()
 
 void T_Spirex::FormDestroy()
 {
-    // [languages: the global language atom is deleted here]
+    FreeLanguageAtom(); // [languages, skins and fonts]
     if (hDLL != 0) {
         FreeResourceModule(hDLL);
         hDLL = 0;
@@ -873,8 +873,7 @@ QString T_Spirex::CoilFormCaption(int n) const { return JvXPBar1->ItemCaption(n)
 
 QString T_Spirex::TranslateText(const QString& key) const
 {
-    // [languages: the language loader's translation of key]
-    return key;
+    return JvgLanguageLoader1 ? JvgLanguageLoader1->Translate(key) : key; // [languages]
 }
 
 void T_Spirex::LoadPicture(const QString& name)

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <QIcon>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -32,6 +33,9 @@ class QTabWidget;
 class QUrl;
 class QToolButton;
 class TIniFile;
+class TLanguageLoader;
+class TMessage;
+class TSkinManager;
 class TNumEditX;
 class TRadioGroup;
 class TRichEdit;
@@ -183,6 +187,8 @@ public:
     void BuildInductancePanel();
     void BuildCircuitPanel();
 
+    // The English captions of the coil forms, the keys of their translations.
+    static const char* const CoilFormKeys[11];
     // Caption of a coil form: the bar item's text.
     QString CoilFormCaption(int n) const;
     // The text put in place of an English key by the interface language.
@@ -453,6 +459,32 @@ public:
     QFileDialog* NewLogDialog(bool save, const QString& folder);
     // --- end of update checks, help pages, saved logs ---
 
+    // --- Languages, skins and fonts (app/_main_language.cpp) ---
+    std::shared_ptr<TLanguageLoader> JvgLanguageLoader1; // the window's language loader
+    TSkinManager* sSkinManager1 = nullptr; // the application's skin manager
+    TSkinManager* sSkinManager2 = nullptr; // the bar's scroll bar while skins are off
+    QList<QIcon> ImageList1;               // pictures of the main menu, by index
+    QList<QAction*> LanguageItems;         // Customize > Language, "Language1"...
+    QList<QAction*> SkinItems;             // Customize > Skins, "Skin1"...
+    // Starts the program file anew (the restart after skins are switched on); tests replace it.
+    static std::function<bool(const QString& program)> StartProgram;
+    void CreateSkinMenu();      // creation: skin folder, saved skin, menu, ticked item
+    void CreateLanguageMenu();  // creation: language menu, choice of Lang, atom, saved choice
+    void TranslateWindow();     // creation: the dictionary, the window's texts, TranslateInterface
+    void SetBarColors();        // the coil-form bar's colours from the skin
+    void ShowSkin();            // showing: skins on or off by the settings, then a refresh
+    void FreeLanguageAtom();    // destruction: the language atom goes
+    void SetLanguageImage(QAction* item, const QString& name);
+    void LanguageItemClick(QAction* Sender);
+    void SkinItemClick(QAction* Sender);
+    void TranslateInterface();
+    void WMApplyInterfaceFont(TMessage& Message);
+    void WMApplyEditFont(TMessage& Message);
+    void WMSkinChanged(TMessage& Message);
+    // Runs the handler of a window message of this window; false for other events.
+    bool LanguageMessage(QEvent* event);
+    // --- end of languages, skins and fonts ---
+
     // --- Plug-in host (app/_main_plugins.cpp) ---
     // Lists the libraries "Plugins/*.spm" of the program folder in the Plugins menu.
     void ScanPlugins();
@@ -498,6 +530,8 @@ private:
 };
 
 extern T_Spirex* _Spirex;
+// The name of the global language atom: the active language, at most 31 characters.
+extern QString AtomName;
 
 template <class F>
 void T_Spirex::Guarded(F&& handler)

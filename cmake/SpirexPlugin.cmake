@@ -17,7 +17,7 @@
 
 set(SPIREX_HELP_SITE_EN "" CACHE STRING "English help site of the plug-ins (empty: Help/en beside the program)")
 set(SPIREX_HELP_SITE_RU "" CACHE STRING "Russian help site of the plug-ins (empty: Help/ru beside the program)")
-set(SPIREX_HELP_SITE_OLDER "" CACHE STRING "Help site of the older plug-in builds (empty: Help/ru beside the program)")
+set(SPIREX_HELP_SITE_OLDER "" CACHE STRING "Help site of the older plug-in builds (empty: Help/older beside the program)")
 set(SPIREX_PLUGIN_DIR ${SPIREX_BIN_DIR}/Plugins)
 set(SPIREX_PLUGIN_OLDER_DIR ${PROJECT_BINARY_DIR}/bin-older/Plugins)
 set(_spirex_plugin_cmake_dir ${CMAKE_CURRENT_LIST_DIR})

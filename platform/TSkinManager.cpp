@@ -1,7 +1,9 @@
 #include "platform/TSkinManager.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -137,7 +139,15 @@ void TSkinManager::Read()
     FGlobal = QColor();
     if (!ValidFileName(FName) || FDirectory.isEmpty())
         return;
-    QFile file(FDirectory + QLatin1Char('/') + FName + QStringLiteral(".asz"));
+    // File names compare without regard to letter case, as the skin menu lists them.
+    QString path = FDirectory + QLatin1Char('/') + FName + QStringLiteral(".asz");
+    if (!QFileInfo::exists(path)) {
+        const QString wanted = FName + QStringLiteral(".asz");
+        for (const QString& name : QDir(FDirectory).entryList(QDir::Files))
+            if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+                path = FDirectory + QLatin1Char('/') + name;
+    }
+    QFile file(path);
     if (file.size() > MaxSkinSize || !file.open(QIODevice::ReadOnly))
         return;
     const QByteArray bytes = file.read(MaxSkinSize + 1);

@@ -1,6 +1,5 @@
 #include "shared/PluginResources.h"
 
-#include <QAtomicInt>
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -81,8 +80,6 @@ int SearchModule(dl_phdr_info* info, size_t, void* data)
     return 1;
 }
 
-QAtomicInt RootCounter;
-
 } // namespace
 
 QByteArrayView FindResourceBlock(QByteArrayView bytes)
@@ -116,7 +113,9 @@ TResourceBlock::TResourceBlock(QByteArrayView rcc)
     if (!LooksLikeRcc(rcc))
         return;
     FData = reinterpret_cast<const uchar*>(rcc.data());
-    FRoot = QStringLiteral("/spm%1").arg(RootCounter.fetchAndAddRelaxed(1) + 1);
+    // Named by the block's address: unique among the blocks registered at one time, whichever
+    // module (host or library) registers it.
+    FRoot = QStringLiteral("/spm-%1").arg(reinterpret_cast<quintptr>(FData), 0, 16);
     FRegistered = QResource::registerResource(FData, FRoot);
 }
 

@@ -33,7 +33,7 @@ public:
     TResourceBlock& operator=(const TResourceBlock&) = delete;
 
     bool IsValid() const { return FRegistered; }
-    // Resource path of a name of the block, e.g. ":/spm3/coil"; empty when the block is invalid.
+    // Resource path of a name of the block, e.g. ":/spm-7f01c2a4e010/coil"; empty when the block is invalid.
     QString Path(const QString& name) const;
     bool Contains(const QString& name) const;
     QByteArray Data(const QString& name) const;

@@ -1,6 +1,7 @@
 #include "plugins/frame/PluginFrame.h"
 
 #include "engine/FloatToStr.h"
+#include "platform/TSkinManager.h"
 #include "shared/GettingFileVersion.h"
 #include "shared/NumEditX.h"
 #include "shared/PluginResources.h"
@@ -100,17 +101,18 @@ QString HelpUrlText(const char* site, const QString& offlineFolder, const QStrin
     return QUrl::fromLocalFile(HostFolder() + offlineFolder + path).toString();
 }
 
-// A skin is a style sheet file "Skins/<name>.asz" of the host; it styles the plug-in window only.
+// A skin is a style sheet file "Skins/<name>.asz" of the host; it styles the plug-in window only
+// (the host styles its own application when its skins are on).
 void ApplySkin(QWidget* window, bool on)
 {
-    if (!on) {
-        window->setStyleSheet(QString());
-        return;
+    QString sheet;
+    if (on) {
+        TSkinManager skin(false);
+        skin.SetSkinDirectory(HostFolder() + QStringLiteral("Skins"));
+        skin.SetSkinName(PluginIni->ReadString(QStringLiteral("Skin"), QStringLiteral("Default"), QStringLiteral("Default")));
+        sheet = skin.StyleSheet();
     }
-    const QString name = PluginIni->ReadString(QStringLiteral("Skin"), QStringLiteral("Default"), QStringLiteral("Default"));
-    QFile file(HostFolder() + QStringLiteral("Skins/") + name + QStringLiteral(".asz"));
-    if (file.open(QIODevice::ReadOnly))
-        window->setStyleSheet(QString::fromUtf8(file.readAll()));
+    window->setStyleSheet(sheet);
 }
 
 } // namespace
@@ -211,9 +213,7 @@ void OpenHelpPage(const QString& ruPath, const QString& enPath)
 {
 #ifdef SPIREX_PLUGIN_OLDER
     Q_UNUSED(enPath);
-    if (ruPath.isEmpty())
-        return;
-    QDesktopServices::openUrl(QUrl(HelpUrlText(SPIREX_HELP_SITE_OLDER, QStringLiteral("Help/ru"), ruPath)));
+    OpenOlderHelpPage(ruPath, true);
 #else
     const bool russian = IsRussian();
     const QString& path = russian ? ruPath : enPath;
@@ -224,6 +224,17 @@ void OpenHelpPage(const QString& ruPath, const QString& enPath)
     QDesktopServices::openUrl(QUrl(url));
 #endif
 }
+
+#ifdef SPIREX_PLUGIN_OLDER
+void OpenOlderHelpPage(const QString& path, bool russianOnly)
+{
+    if (path.isEmpty() || (russianOnly && !IsRussian()))
+        return;
+    // Shipped beside the program, the older site's pages have a folder of their own: two of
+    // them describe the older methods under the same names as the current pages.
+    QDesktopServices::openUrl(QUrl(HelpUrlText(SPIREX_HELP_SITE_OLDER, QStringLiteral("Help/older"), path)));
+}
+#endif
 
 QString PluginSeparator()
 {
@@ -283,9 +294,16 @@ void TPluginForm::FrameCreate()
     PluginIni = std::make_unique<TIniFile>(HostFolder() + QStringLiteral("Spirex.ini"));
     // 3. The language.
     PluginLanguage = PluginIni->ReadString(QStringLiteral("Language"), QStringLiteral("Default"), QString());
-    // 4. The skin.
+    // 4. The skin; the older builds apply it whatever SkinEnable says, then translate the
+    // designed captions (the window's own among them) from the host's language file.
 #ifdef SPIREX_PLUGIN_OLDER
     ApplySkin(this, true);
+    if (!PluginLanguage.isEmpty())
+        JvgLanguageLoader1.SetDictionaryFile(HostFolder() + QStringLiteral("Language/") + PluginLanguage + QStringLiteral(".lng"));
+    JvgLanguageLoader1.TranslateForm(this);
+    JvgLanguageLoader1.LoadStrings();
+    if (!windowTitle().isEmpty())
+        setWindowTitle(JvgLanguageLoader1.Translate(windowTitle()));
 #else
     ApplySkin(this, PluginIni->ReadBool(QStringLiteral("SaveData"), QStringLiteral("SkinEnable"), false));
 #endif
@@ -317,12 +335,17 @@ void TPluginForm::PlaceWindow()
 
 void TPluginForm::SetPluginTitle(int textId, const QString& separator)
 {
+    SetPluginTitleText(GetLangText(textId), separator);
+}
+
+void TPluginForm::SetPluginTitleText(const QString& text, const QString& separator)
+{
 #ifdef SPIREX_PLUGIN_OLDER
     const QString version = GetFileVersionValue(PluginFileName(), QStringLiteral("ProductVersion"));
 #else
     const QString version = GetFileVersionString(PluginFileName());
 #endif
-    setWindowTitle(GetLangText(textId) + separator + version);
+    setWindowTitle(text + separator + version);
 }
 
 void TPluginForm::LoadImage1()

@@ -8,9 +8,10 @@
 // the globals below; they start empty at each load of the library.
 //
 // Built with SPIREX_PLUGIN_OLDER defined, the frame behaves as the older builds of the
-// plug-ins: skin always applied, ProductVersion in the title, the picture in every block, the
-// older help site.
+// plug-ins: the window's captions translated from the host's language file, skin always
+// applied, ProductVersion in the title, the picture in every block, the older help site.
 #include "platform/TIniFile.h"
+#include "platform/TLanguageLoader.h"
 #include "shared/PluginInterface.h"
 
 #include <QDialog>
@@ -71,7 +72,13 @@ void ShowSpirexBox(const QString& text, int icon);
 
 // Opens a help page in the browser: ruPath on the Russian help site when the language is
 // Russian, otherwise enPath on the English one. An empty path opens nothing.
+// The older builds know only the older Russian site: ruPath opens there when the language is
+// Russian, and nothing opens otherwise (OpenOlderHelpPage for the plug-ins that open it always).
 void OpenHelpPage(const QString& ruPath, const QString& enPath);
+#ifdef SPIREX_PLUGIN_OLDER
+// The page on the older help site; russianOnly: only when the language is Russian.
+void OpenOlderHelpPage(const QString& path, bool russianOnly);
+#endif
 
 // Writes one block into HostRichEdit: the separator, the caption, the picture when
 // [SaveData] Print_Image is true, the lines of ResultList, the caret at the end.
@@ -102,12 +109,20 @@ public:
     QPushButton* sBitBtn1; // Exit
     QPushButton* sBitBtn2; // Calculate
 
-    // Frame creation: icon "appicon", PluginIni, PluginLanguage, skin, sLabelFX1, ResultList.
+    // The older builds' translator: the host's file Language/<PluginLanguage>.lng, set at
+    // creation; it translates the designed captions then and the English texts at their use.
+    // The current build gives it no dictionary (Translate returns the key).
+    TLanguageLoader JvgLanguageLoader1;
+
+    // Frame creation: icon "appicon", PluginIni, PluginLanguage, skin, (older: the captions
+    // translated), sLabelFX1, ResultList.
     void FrameCreate();
     // Position: [layout] x/y keys, by default the host window's left edge and top edge + 30.
     void PlaceWindow();
-    // Title: GetLangText(id) + separator + the library's FileVersion.
+    // Title: GetLangText(id) + separator + the library's FileVersion (older builds: its
+    // ProductVersion). SetPluginTitleText takes the text itself.
     void SetPluginTitle(int textId, const QString& separator = QStringLiteral(" v"));
+    void SetPluginTitleText(const QString& text, const QString& separator = QStringLiteral(" v"));
     // Image1 := the picture "coil" at Image1's size.
     void LoadImage1();
 

@@ -99,7 +99,8 @@ TEST_F(CoilBarTest, MissingPictureLeavesEverythingAsItWas)
     EXPECT_EQ(Boxes.Texts.last(), "Resource COIL2 not found.");
     EXPECT_EQ(w.FormCoil, 0);
     EXPECT_FALSE(Ini().ValueExists("SaveData", "FormCoil"));
-    EXPECT_EQ(w.sLabelFX4->text(), "");
+    // The name stays the one the creation's translation gave, that of the form still chosen.
+    EXPECT_EQ(w.sLabelFX4->text(), w.CoilFormCaption(0));
     EXPECT_EQ(w.windowTitle(), caption);
     Boxes.Texts.clear();
 }

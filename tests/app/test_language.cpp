@@ -1,0 +1,296 @@
+// Languages, skins and fonts of the main window: the menus, the choice at start and at run time,
+// the fonts and the skin switch of the options window, and the system language of a real start.
+#include "AppFixture.h"
+
+#include "app/_Options.h"
+#include "platform/TAtomTable.h"
+#include "platform/TMessages.h"
+#include "platform/TSkinManager.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QCheckBox>
+
+namespace {
+
+QString BinDir() { return qEnvironmentVariable("SPIREX_BIN_DIR"); }
+
+class LanguageTest : public EnglishAppFixture {
+protected:
+    void SetUp() override
+    {
+        EnglishAppFixture::SetUp();
+        FStart = T_Spirex::StartProgram;
+        T_Spirex::StartProgram = [this](const QString& program) {
+            Started << program;
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        T_Spirex::StartProgram = FStart;
+        EnglishAppFixture::TearDown();
+        qApp->setStyleSheet(QString());
+    }
+    void CopyLanguages(const QStringList& names = {"ENGLISH", "RUSSIAN"})
+    {
+        ASSERT_TRUE(QDir().mkpath(Folder + "Language"));
+        for (const QString& name : names)
+            ASSERT_TRUE(QFile::copy(BinDir() + "/Language/" + name + ".lng", Folder + "Language/" + name + ".lng"));
+    }
+    void WriteSkin(const QString& name, const QByteArray& colour)
+    {
+        ASSERT_TRUE(QDir().mkpath(Folder + "Skins"));
+        QFile f(Folder + "Skins/" + name + ".asz");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("SkinColors { active-edit: " + colour + "; global: " + colour + "; }\nQWidget { color: " + colour + "; }\n");
+    }
+    QAction* LanguageItem(const QString& caption) const
+    {
+        for (QAction* a : Window->LanguageItems)
+            if (a->text() == caption)
+                return a;
+        return nullptr;
+    }
+    QStringList Started;
+
+private:
+    std::function<bool(const QString&)> FStart;
+};
+
+TEST_F(LanguageTest, SavedRussianTranslatesTheWindow)
+{
+    CopyLanguages();
+    WriteIniText("[Language]\nDefault=RUSSIAN\n");
+    T_Spirex& w = Start();
+    EXPECT_EQ(w.Lang, "RUSSIAN");
+    EXPECT_EQ(AtomName, "RUSSIAN");
+    EXPECT_NE(GlobalFindAtom("RUSSIAN"), 0);
+    ASSERT_EQ(w.LanguageItems.size(), 2);
+    EXPECT_EQ(w.LanguageItems[0]->objectName(), "Language1");
+    EXPECT_EQ(w.LanguageItems[1]->objectName(), "Language2");
+    EXPECT_EQ(w.LanguageItems[0]->text(), "ENGLISH");
+    EXPECT_FALSE(w.LanguageItems[0]->isChecked());
+    EXPECT_TRUE(w.LanguageItems[1]->isChecked());
+    EXPECT_FALSE(w.LanguageItems[0]->icon().isNull());
+    EXPECT_FALSE(w.LanguageItems[1]->icon().isNull());
+
+    EXPECT_EQ(w.File1->title(), "Файл");
+    EXPECT_EQ(w.Customize1->title(), "Настройка");
+    EXPECT_EQ(w.Options1->text(), "Параметры");
+    EXPECT_EQ(w.sPageControl1->tabText(2), "Контур");
+    EXPECT_EQ(w.JvXPBar1->Caption(), "Выберите форму катушки");
+    EXPECT_EQ(w.JvXPBar1->ItemCaption(10), "Одиночный прямой проводник на печатной плате");
+    EXPECT_EQ(w.sLabelFX4->text(), w.JvXPBar1->ItemCaption(w.FormCoil));
+    EXPECT_EQ(w.sLabel16->text(), "мкГн");
+    EXPECT_EQ(w.ToolButton5->toolTip(), "Напечатать всё");
+    EXPECT_EQ(w.sRadioGroup6->Items(), QStringList({"Медь", "Серебро", "Алюминий"}));
+    EXPECT_EQ(w.sComboBox7->itemText(0), "нГн");
+    EXPECT_EQ(w.sButton1->text(), "Рассчитать");
+    EXPECT_EQ(Ini().ReadString("Language", "Default", ""), "RUSSIAN");
+}
+
+TEST_F(LanguageTest, PickingALanguageClearsTheLogOnlyWhenItChanges)
+{
+    CopyLanguages();
+    T_Spirex& w = Start();
+    ASSERT_EQ(w.Lang, "ENGLISH");
+    const ATOM english = GlobalFindAtom("ENGLISH");
+    ASSERT_NE(english, 0);
+    w.RichEdit1->AppendLine("block");
+    w.CalculateCount = 3;
+
+    LanguageItem("ENGLISH")->trigger(); // the ticked one: translated again, the log kept
+    EXPECT_TRUE(LanguageItem("ENGLISH")->isChecked());
+    EXPECT_EQ(w.CalculateCount, 3);
+    EXPECT_TRUE(w.RichEdit1->toPlainText().contains("block"));
+
+    // The menu may put an accelerator sign into the caption.
+    LanguageItem("RUSSIAN")->setText("&RUSSIAN");
+    w.LanguageItems[1]->trigger();
+    EXPECT_EQ(w.Lang, "RUSSIAN");
+    EXPECT_TRUE(w.LanguageItems[1]->isChecked());
+    EXPECT_FALSE(w.LanguageItems[0]->isChecked());
+    EXPECT_EQ(w.CalculateCount, 0);
+    EXPECT_EQ(w.RichEdit1->toPlainText(), "");
+    EXPECT_EQ(GlobalFindAtom("ENGLISH"), 0);
+    EXPECT_NE(GlobalFindAtom("RUSSIAN"), 0);
+    EXPECT_EQ(w.Exit1->text(), "Выход");
+    EXPECT_EQ(w.sPageControl1->tabText(0), "Катушка");
+    EXPECT_EQ(Ini().ReadString("Language", "Default", ""), "RUSSIAN");
+
+    // And back: the design texts come back in English.
+    LanguageItem("ENGLISH")->trigger();
+    EXPECT_EQ(w.Exit1->text(), "Exit");
+    EXPECT_EQ(w.sPageControl1->tabText(0), "Coil");
+    EXPECT_EQ(w.sLabel16->text(), "\u00B5H");
+    EXPECT_EQ(w.JvXPBar1->ItemCaption(3), "One-layer with step not the cyrcular");
+}
+
+TEST_F(LanguageTest, ChoiceAtStart)
+{
+    struct Case {
+        const char* name;
+        QStringList files;
+        QByteArray ini;
+        const char* lang;
+        const char* exitCaption;
+    };
+    const Case cases[] = {
+        {"no language folder", {}, "", "ENGLISH", "Exit"},
+        {"saved language without its file", {"RUSSIAN"}, "[Language]\nDefault=GERMAN\n", "GERMAN", "Exit"},
+        {"saved name in other letter case", {"RUSSIAN"}, "[Language]\nDefault=russian\n", "russian", "Выход"},
+        {"saved name leading out of the folder", {"RUSSIAN"}, "[Language]\nDefault=../Language/RUSSIAN\n", "ENGLISH", "Exit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(Folder + "Language").removeRecursively();
+        QFile::remove(IniPath());
+        if (!c.files.isEmpty())
+            CopyLanguages(c.files);
+        if (!c.ini.isEmpty())
+            WriteIniText(c.ini);
+        T_Spirex& w = Start();
+        EXPECT_EQ(w.Lang, c.lang);
+        EXPECT_EQ(w.Exit1->text(), QString::fromUtf8(c.exitCaption));
+        EXPECT_EQ(w.LanguageItems.size(), c.files.size());
+        EXPECT_EQ(Ini().ReadString("Language", "Default", ""), c.lang);
+        Window.reset();
+    }
+}
+
+TEST_F(LanguageTest, SavedSkinWithoutItsFileTakesTheFirstSkin)
+{
+    WriteSkin("Blue", "#0000ff");
+    WriteSkin("Grey", "#808080");
+    WriteIniText("[Skin]\nDefault=Missing\n[SaveData]\nSkinEnable=1\n");
+    T_Spirex& w = Start();
+    ASSERT_EQ(w.SkinItems.size(), 2);
+    EXPECT_EQ(w.SkinItems[0]->objectName(), "Skin1");
+    EXPECT_EQ(w.SkinItems[0]->text(), "Blue");
+    EXPECT_TRUE(w.SkinItems[0]->isChecked());
+    EXPECT_EQ(w.sSkinManager1->SkinName(), "Blue");
+    EXPECT_TRUE(w.Skins1->menuAction()->isEnabled());
+    EXPECT_TRUE(qApp->styleSheet().contains("#0000ff"));
+    EXPECT_EQ(Ini().ReadString("Skin", "Default", ""), "Missing");
+
+    // A caption with the accelerator sign.
+    w.SkinItems[1]->setText("&Grey");
+    w.SkinItems[1]->trigger();
+    EXPECT_EQ(w.sSkinManager1->SkinName(), "Grey");
+    EXPECT_TRUE(w.SkinItems[1]->isChecked());
+    EXPECT_FALSE(w.SkinItems[0]->isChecked());
+    EXPECT_TRUE(qApp->styleSheet().contains("#808080"));
+    EXPECT_EQ(Ini().ReadString("Skin", "Default", ""), "Grey");
+}
+
+TEST_F(LanguageTest, SkinsOffKeepThePlainLook)
+{
+    WriteSkin("Blue", "#0000ff");
+    T_Spirex& w = Start();
+    EXPECT_EQ(w.sSkinManager1->SkinName(), "Blue");
+    EXPECT_FALSE(w.sSkinManager1->Active());
+    EXPECT_FALSE(w.Skins1->menuAction()->isEnabled());
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+}
+
+TEST_F(LanguageTest, SwitchingSkinsOnAsksToRestartOnce)
+{
+    WriteSkin("Blue", "#0000ff");
+    T_Spirex& w = Start();
+    auto ok = [&](bool skins) {
+        TfmOptions options(&w);
+        options.show();
+        options.sCheckBox4->setChecked(skins);
+        options.sBitBtn1->click();
+    };
+    // On: the question, answered OK, starts the program anew and ends this one the Exit way.
+    QTimer::singleShot(0, &w, [&] { ok(true); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(Boxes.Texts, QStringList{"Restart required!\n\rRestart now?"});
+    EXPECT_EQ(Started, QStringList{QCoreApplication::applicationFilePath()});
+    EXPECT_TRUE(w.sSkinManager1->Active());
+    EXPECT_TRUE(w.Skins1->menuAction()->isEnabled());
+    Boxes.Texts.clear();
+
+    ok(true);  // already on: no question
+    ok(false); // off: no question
+    EXPECT_EQ(Boxes.Texts, QStringList());
+    EXPECT_FALSE(w.sSkinManager1->Active());
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    EXPECT_EQ(Started.size(), 1);
+}
+
+TEST_F(LanguageTest, FontsOfTheOptionsReachTheLabelsBarAndLog)
+{
+    T_Spirex& w = Start();
+    EXPECT_EQ(w.font().pointSize(), 8);
+    EXPECT_EQ(w.RichEdit1->font().pointSize(), 8);
+    TfmOptions options(&w);
+    options.show();
+    options.sSpinEdit1->setValue(12);
+    options.sSpinEdit2->setValue(10);
+    options.sBitBtn1->click();
+    for (const char* name : {"sLabel2", "sLabel3", "sLabel14", "sLabel17", "sLabel28", "sComboBox1", "sComboBox2"})
+        EXPECT_EQ(Find<QWidget>(name)->font().pointSize(), 12) << name;
+    EXPECT_EQ(w.JvXPBar1->ItemFont().pointSize(), 12);
+    EXPECT_EQ(w.JvXPBar1->HeaderFont().pointSize(), 12);
+    EXPECT_EQ(w.RichEdit1->font().pointSize(), 10);
+
+    // A size no window can use, from a hand-edited file, is held to a usable one.
+    w.fntSize = -3;
+    w.fntFamily = "No Such Font Family";
+    SendMessage(&w, WM_USER + 201, 0, 0);
+    EXPECT_EQ(w.sLabel2->font().pointSize(), 6);
+    EXPECT_EQ(w.sLabel2->font().family(), "No Such Font Family");
+}
+
+// A real start of the program in a folder of its own under a given system language.
+TEST(SystemLanguageStart, FirstStartTakesTheSystemLanguageWhenAFileHasIt)
+{
+    struct Case { const char* lang; QStringList files; const char* expected; };
+    const Case cases[] = {
+        {"ru_RU.UTF-8", {"ENGLISH.lng", "RUSSIAN.lng"}, "RUSSIAN"},
+        {"de_DE.UTF-8", {"ENGLISH.lng", "RUSSIAN.lng"}, "ENGLISH"},
+        {"af_ZA.UTF-8", {"ENGLISH.lng", "AFRIKAANS.lng"}, "Afrikaans"},
+        {"sw_KE.UTF-8", {"ENGLISH.lng", "RUSSIAN.lng"}, "ENGLISH"},
+        {"en_US.UTF-8", {"RUSSIAN.lng"}, "ENGLISH"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        ASSERT_TRUE(QFile::copy(BinDir() + "/Spirex", folder + "Spirex"));
+        QFile::copy(BinDir() + "/Spirex.rcc", folder + "Spirex.rcc");
+        ASSERT_TRUE(QDir().mkpath(folder + "Language"));
+        for (const QString& file : c.files)
+            ASSERT_TRUE(QFile::copy(BinDir() + "/Language/" + (file == "AFRIKAANS.lng" ? QString("ENGLISH.lng") : file),
+                folder + "Language/" + file));
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            env.remove(name);
+        env.insert("LANG", c.lang);
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(env);
+        program.start(folder + "Spirex", {});
+        ASSERT_TRUE(program.waitForStarted());
+        // The choice is written while the window is created.
+        QString written;
+        QElapsedTimer clock;
+        clock.start();
+        while (written.isEmpty() && clock.elapsed() < 20000) {
+            QTest::qWait(50);
+            written = TIniFile(folder + "Spirex.ini").ReadString("Language", "Default", "");
+        }
+        program.kill();
+        program.waitForFinished();
+        EXPECT_EQ(written, c.expected);
+    }
+}
+
+} // namespace
