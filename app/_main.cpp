@@ -11,6 +11,7 @@
 #include "platform/TRadioGroup.h"
 #include "platform/TRichEdit.h"
 #include "platform/TXPBar.h"
+#include "shared/AppIcon.h"
 #include "shared/GettingFileVersion.h"
 #include "shared/NumEditX.h"
 
@@ -35,6 +36,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -189,6 +191,25 @@ QIcon GlyphIcon(Glyph g, const QColor& ink)
         break;
     }
     return QIcon(pm);
+}
+
+// A window placed for a larger screen (the first start's minimum size on a small screen, a
+// layout saved on another screen) is moved, and shrunk where it must be, into the work area of
+// the screen it stands on, so that none of it is out of reach.
+void KeepOnScreen(QWidget* window)
+{
+    const QRect placed(window->pos(), window->size());
+    const QScreen* screen = QGuiApplication::screenAt(placed.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect work = screen->availableGeometry();
+    const QSize size = placed.size().boundedTo(work.size());
+    window->setMinimumSize(window->minimumSize().boundedTo(size));
+    window->resize(size);
+    window->move(std::clamp(placed.x(), work.left(), work.right() + 1 - size.width()),
+        std::clamp(placed.y(), work.top(), work.bottom() + 1 - size.height()));
 }
 
 } // namespace
@@ -505,6 +526,11 @@ void T_Spirex::FormCreate()
     if (!version.isEmpty())
         ApplicationTitle += QStringLiteral(" v") + version.mid(0, 2).join(QLatin1Char('.'));
     setWindowTitle(ApplicationTitle);
+    // The application's icon is the coil; every window without its own (the wait, options and
+    // about windows, the plug-ins' windows) shows it too.
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(SpirexIcon());
+    setWindowIcon(QApplication::windowIcon());
 
     // 3. The resource module.
     hDLL = LoadResourceModule(ProgramFolder + QStringLiteral("Spirex.rcc"));
@@ -568,6 +594,8 @@ void T_Spirex::FormShow()
         resize(SettingsIni->ReadInteger(layout, QStringLiteral("width"), 500),
             SettingsIni->ReadInteger(layout, QStringLiteral("height"), 200));
     }
+    if (!isMaximized())
+        KeepOnScreen(this);
 
     // 2. Additional results only for the single-layer forms; the insulation type.
     tbAddResult->setEnabled(coilform::IsSingleLayer(FormCoil));

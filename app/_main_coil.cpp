@@ -132,6 +132,9 @@ void T_Spirex::CreateCoilTab()
         c->setObjectName(QLatin1String(name));
         c->setEditable(false);
         c->setMaxVisibleItems(15);
+        // Styles that open a list over its current item (Fusion among them) ignore the 15 rows
+        // and cover the input column: a plain drop-down list keeps to them.
+        c->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
         c->resize(EditWidth, EditHeight);
         c->hide();
         return c;

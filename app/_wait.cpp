@@ -39,7 +39,7 @@ void TWaitAnimation::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), palette().color(QPalette::Window));
+    // No background: the window's colour is see-through, only the dots show.
     const QPointF centre = QRectF(rect()).center();
     const qreal radius = qMin(width(), height()) / 2.0 - 9;
     const QColor ink = palette().color(QPalette::Highlight);
@@ -65,6 +65,9 @@ TWaitForm::TWaitForm(QWidget* parent)
     f.setPixelSize(11);
     setFont(f);
     setFixedSize(100, 77);
+    // The window colour is the transparent colour: nothing of the window but its animation
+    // shows (with a compositing window manager; without one the ground stays dark).
+    setAttribute(Qt::WA_TranslucentBackground);
 
     JvGIFAnimator1 = new TWaitAnimation(this);
     JvGIFAnimator1->setObjectName(QStringLiteral("JvGIFAnimator1"));

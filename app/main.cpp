@@ -3,6 +3,7 @@
 #include "app/_main.h"
 #include "app/_wait.h"
 #include "engine/_const.h"
+#include "shared/AppIcon.h"
 
 #include <QApplication>
 #include <memory>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     InitProgramFolder();
     QApplication app(argc, argv);
     ApplicationTitle.clear();
+    QApplication::setWindowIcon(SpirexIcon());
 
     auto mainWindow = std::make_unique<T_Spirex>();
     auto waitForm = std::make_unique<TWaitForm>();

@@ -1,9 +1,13 @@
 #include "freqcalc/Form1.h"
 
 #include "freqcalc/NumberText.h"
+#include "shared/AppIcon.h"
 
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -68,9 +72,39 @@ constexpr Segment kLines[18] = {
     {60, 3630, 4560, 3630}, {60, 4440, 4560, 4440}, {60, 3630, 60, 4440}, {4560, 3630, 4560, 4440},
 };
 
-// A result too long for its box shows its leading digits, not its tail.
-void showResult(QLineEdit* box, const QString& text)
+// Least room between a caption and the frame around it.
+constexpr int kClearance = 3;
+
+QFont inductanceFont() { return makeFont("MS Sans Serif", 13.5, true); }
+QFont frequencyFont() { return makeFont("Verdana", 20.25, true); }
+
+// The largest size, up to the font's own, at which `text` takes `width` pixels at most: the
+// fonts found here run wider than those the window was drawn for.
+QFont fitted(QFont font, const QString& text, qreal width)
 {
+    constexpr qreal smallest = 6;
+    while (font.pointSizeF() > smallest && QFontMetricsF(font).horizontalAdvance(text) > width)
+        font.setPointSizeF(std::max(smallest, font.pointSizeF() - 0.25));
+    return font;
+}
+
+// Room for the text inside a text box: its contents, less the box's own margin of 2 pixels on
+// each side and a pixel for the caret.
+qreal textRoom(const QLineEdit* box)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+    const QMargins m = box->textMargins();
+    return box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).width() - m.left() - m.right()
+           - 2 * 2 - 1;
+}
+
+// A result is shown whole: the box's font shrinks as far as the number needs (an empty box
+// gets its own font back, for what the user types next).
+void showResult(QLineEdit* box, const QFont& font, const QString& text)
+{
+    box->setFont(fitted(font, text, textRoom(box)));
     box->setText(text);
     box->setCursorPosition(0);
 }
@@ -82,6 +116,7 @@ Form1::Form1(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("freqbox"));
+    setWindowIcon(SpirexIcon());
     // Fixed tool window with a small title bar, no minimise or maximise box, not in the taskbar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // Qt does not let tool windows end the program; this one is the program.
@@ -109,7 +144,7 @@ Form1::Form1(QWidget* parent)
 
     Label4 = place<QLabel>(this, "Label4", QStringLiteral("L"), 120, 2880);
     T5 = textBox(this, "T5", QString(), 600, 2760, 2535, 615);
-    T5->setFont(makeFont("MS Sans Serif", 13.5, true));
+    T5->setFont(inductanceFont());
     Label8 = place<TClickLabel>(this, "Label8", QStringLiteral("мкГн"), 3480, 2880);
 
     Label12 = place<QLabel>(this, "Label12", QStringLiteral("C"), 2280, 2160);
@@ -119,7 +154,7 @@ Form1::Form1(QWidget* parent)
     Label11 = place<QLabel>(this, "Label11", QStringLiteral("f"), 120, 3840);
     Label11->setFont(makeFont("Verdana", 14.25, false, true));
     Text1 = textBox(this, "Text1", QStringLiteral("  "), 600, 3720, 2535, 615);
-    Text1->setFont(makeFont("Verdana", 20.25, true));
+    Text1->setFont(frequencyFont());
     Label9 = place<QLabel>(this, "Label9", QStringLiteral("Мгц"), 3480, 3840);
 
     baton1 = new QPushButton(QStringLiteral("Вычисляем"), this);
@@ -131,6 +166,13 @@ Form1::Form1(QWidget* parent)
     for (QLabel* l : findChildren<QLabel*>())
         l->adjustSize();
     Label6->setGeometry(px(1680), px(1200), px(540), px(405));
+    // "C" stands in the narrow gap between its frame and its box; centred there, it touches
+    // neither.
+    Label12->setGeometry(px(2250) + 1, Text2->y(), Text2->x() - px(2250) - 1, Text2->height());
+    Label12->setAlignment(Qt::AlignCenter);
+    Label12->setFont(fitted(font(), Label12->text(), Label12->width() - 2 * kClearance));
+    // The caption keeps clear of the button's edges.
+    baton1->setFont(fitted(font(), baton1->text(), baton1->width() - 2 * kClearance - 8));
 
     for (int i = 0; i < 18; ++i) {
         const Segment& s = kLines[i];
@@ -177,15 +219,15 @@ void Form1::baton1_Click()
         L = (D * n * D * n) / q;
         if (!std::isfinite(L)) {
             // Inputs beyond a double's range: no inductance, and no stale frequency beside it.
-            T5->setText(QString());
-            Text1->setText(QString());
+            showResult(T5, inductanceFont(), QString());
+            showResult(Text1, frequencyFont(), QString());
             return;
         }
         // Keep nine decimals, towards minus infinity. Past 2^53 / 1e9 a double has no decimals to
         // drop, and scaling could overflow, so such an L stays as it is.
         if (const double scaled = L * 1000000000.0; std::isfinite(scaled))
             L = std::floor(scaled) / 1000000000.0;
-        showResult(T5, NumberToText(L));
+        showResult(T5, inductanceFont(), NumberToText(L));
     }
     if (L == 0)
         L = inputValue(T5);
@@ -194,14 +236,14 @@ void Form1::baton1_Click()
     // the frequency box: a frequency of other inputs must not stay beside these.
     const double product = inputValue(Text2) * L;
     if (!(product > 0) || !std::isfinite(product)) {
-        Text1->setText(QString());
+        showResult(Text1, frequencyFont(), QString());
         return;
     }
-    showResult(Text1, NumberToText(1000 / (2 * std::numbers::pi * std::sqrt(product))));
+    showResult(Text1, frequencyFont(), NumberToText(1000 / (2 * std::numbers::pi * std::sqrt(product))));
 }
 
 void Form1::Label5_Click() { T1->setText(QStringLiteral("0.5")); }
 void Form1::Label6_Click() { T2->setText(QStringLiteral("4")); }
 void Form1::Label7_Click() { T3->setText(QStringLiteral("0.5")); }
-void Form1::Label8_Click() { T5->setText(QStringLiteral("0.1")); }
+void Form1::Label8_Click() { showResult(T5, inductanceFont(), QStringLiteral("0.1")); }
 void Form1::Label10_Click() { Text2->setText(QStringLiteral("10")); }

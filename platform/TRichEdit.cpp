@@ -805,6 +805,10 @@ bool TRichEdit::LoadFromRtf(const QString& fileName)
 QMimeData* TRichEdit::createMimeDataFromSelection() const
 {
     QMimeData* data = QTextEdit::createMimeDataFromSelection();
+    // The plain flavour holds the text only: a picture has no text, not a placeholder sign. The
+    // rich flavours keep the pictures.
+    if (data->hasText())
+        data->setText(data->text().remove(QChar::ObjectReplacementCharacter));
     if (textCursor().hasSelection()) {
         const QByteArray rtf = ToRtf(true);
         data->setData(QStringLiteral("text/rtf"), rtf);

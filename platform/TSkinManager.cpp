@@ -69,6 +69,27 @@ QColor NamedColor(const QString& sheet, const char* property)
     return v.hasMatch() ? QColor(v.captured(1).trimmed()) : QColor();
 }
 
+// Pictures named by a relative path are files of the skin folder. A path that would lead out of
+// the folder, or is absolute, names no picture.
+QString WithSkinPictures(const QString& sheet, const QString& folder)
+{
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*['\"]?([^)'\"]*)['\"]?\\s*\\)"));
+    QString out;
+    qsizetype last = 0;
+    auto it = url.globalMatch(sheet);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.captured(1).trimmed();
+        const bool inFolder = !name.isEmpty() && !QDir::isAbsolutePath(name) && !name.startsWith(QLatin1Char(':'))
+            && !name.split(QRegularExpression(QStringLiteral("[/\\\\]"))).contains(QStringLiteral(".."));
+        out += sheet.mid(last, m.capturedStart() - last);
+        out += inFolder ? QStringLiteral("url(\"%1\")").arg(QDir(folder).filePath(name)) : QStringLiteral("none");
+        last = m.capturedEnd();
+    }
+    out += sheet.mid(last);
+    return out;
+}
+
 } // namespace
 
 TSkinManager::TSkinManager(bool isDefault, QObject* parent)
@@ -155,7 +176,7 @@ void TSkinManager::Read()
     const QString text = decoder(bytes);
     if (decoder.hasError() || bytes.size() > MaxSkinSize || !ValidStyleSheet(text))
         return;
-    FStyleSheet = text;
+    FStyleSheet = WithSkinPictures(text, QFileInfo(path).absolutePath());
     FActiveEdit = NamedColor(text, "active-edit");
     FGlobal = NamedColor(text, "global");
 }

@@ -3,6 +3,8 @@
 // manager styles the whole application while it is active; inactive, the application has the
 // platform's plain look. A skin that cannot be read as a style sheet is not applied.
 //
+// Pictures of a skin (url(...)) are files of the skin folder, named by a relative path.
+//
 // A skin names two colours for the coil-form bar in a rule of its own, which Qt ignores:
 //   SkinColors { active-edit: #ffffff; global: #3a6ea5; }
 #include <QColor>
@@ -33,7 +35,8 @@ public:
     // Reads the skin file again.
     void ReloadPackedSkin();
 
-    // The style sheet read from the skin file; empty when there is none or it was refused.
+    // The style sheet read from the skin file, its pictures with their full paths; empty when
+    // there is none or it was refused.
     QString StyleSheet() const { return FStyleSheet; }
     bool SkinLoaded() const { return !FStyleSheet.isEmpty(); }
     // The skin's colour of an edit field with the focus, and its global (title) colour; the

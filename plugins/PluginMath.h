@@ -26,4 +26,13 @@ inline int CeilInt(long double x)
     return static_cast<int>(c);
 }
 
+// The nearest integer (halves to even) as a 64-bit integer; a value outside that range is an error.
+inline long long RoundInt(long double x)
+{
+    const long double r = std::nearbyint(mathchk::finite(x));
+    if (!(r >= -9.2e18L && r <= 9.2e18L))
+        mathchk::fault("integer overflow");
+    return static_cast<long long>(r);
+}
+
 } // namespace pluginmath

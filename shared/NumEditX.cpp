@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -286,8 +287,34 @@ QString TNumEditX::TextToValue(const QString& text)
     return digits;
 }
 
+std::pair<int, int> TNumEditX::InsertedRange(const QString& before, const QString& after) const
+{
+    const EditState& b = FBeforeEvent;
+    if (b.text == before) {
+        const int from = b.selectionStart >= 0 ? b.selectionStart : b.cursor;
+        const int to = from + int(after.size()) - (int(before.size()) - b.selectionLength);
+        if (from <= to && to <= after.size() && QStringView(after).left(from) == QStringView(before).left(from))
+            return {from, to};
+    }
+    return {0, int(after.size())};  // set from outside: all of it is new
+}
+
+bool TNumEditX::event(QEvent* e)
+{
+    FBeforeEvent = {text(), selectionStart(), int(selectedText().size()), cursorPosition()};
+    return QLineEdit::event(e);
+}
+
+void TNumEditX::Normalise(const QString& t)
+{
+    const bool outer = std::exchange(FNormalising, true);
+    setText(t);
+    FNormalising = outer;
+}
+
 void TNumEditX::Change()
 {
+    const QString before = std::exchange(FLastText, text());
     if (FWritingText)
         return;
     const QChar dec = DecimalSeparator();
@@ -296,19 +323,25 @@ void TNumEditX::Change()
     const QString t = text();
     const int n = t.size();
 
-    // A pasted "." stands for the decimal separator, unless the locale groups thousands with
-    // "." (then the point is the text's own grouping and must stay).
-    if (!t.contains(dec) && t.contains(QChar('.')) && grp != QChar('.')) {
+    // A pasted "." stands for the decimal separator. Where the locale groups thousands with "."
+    // only the points just inserted are meant so: those the edit grouped the text with itself
+    // stay grouping (typing 1234 gives 1.234, which must not turn into 1,234).
+    if (!FNormalising && !t.contains(dec) && t.contains(QChar('.'))) {
         QString mapped = t;
-        mapped.replace(QChar('.'), dec);
-        setText(mapped);
-        if (text() == mapped)
-            setCursorPosition(s);
-        return;
+        const auto [from, to] = grp == QChar('.') ? InsertedRange(before, t) : std::pair<int, int>(0, n);
+        for (int i = from; i < to; ++i)
+            if (mapped.at(i) == QChar('.'))
+                mapped[i] = dec;
+        if (mapped != t) {
+            Normalise(mapped);
+            if (text() == mapped)
+                setCursorPosition(s);
+            return;
+        }
     }
     for (QChar c : t) {
         if (!(IsDigit(c) || c == QChar('-') || c == dec || c == grp)) {
-            setText(QString());
+            Normalise(QString());
             return;
         }
     }
@@ -320,7 +353,7 @@ void TNumEditX::Change()
         return;  // a lone "-": kept as typed until the edit is left
     const QString whole = Grouped(digits, grp);
     if (whole != t)
-        setText(whole);
+        Normalise(whole);
     setCursorPosition(qBound(0, s + (text().size() - n), text().size()));
 }
 
@@ -404,6 +437,10 @@ void TNumEditX::keyReleaseEvent(QKeyEvent* e)
 void TNumEditX::mousePressEvent(QMouseEvent* e)
 {
     QLineEdit::mousePressEvent(e);
+    // The click that entered the edit would leave the caret where it hit a text that the entry
+    // handler has just replaced: the new text stays selected whole, so typing replaces it.
+    if (std::exchange(FSelectOnPress, false))
+        selectAll();
     emit MouseDown(e->button(), e->modifiers());
 }
 
@@ -422,11 +459,16 @@ void TNumEditX::focusInEvent(QFocusEvent* e)
     if (LeavesWindow(e->reason()))
         return;
     selectAll();
+    const QString before = text();
     emit Enter();
+    if (text() != before)
+        selectAll();
+    FSelectOnPress = e->reason() == Qt::MouseFocusReason && text() != before;
 }
 
 void TNumEditX::focusOutEvent(QFocusEvent* e)
 {
+    FSelectOnPress = false;
     const bool commit = !LeavesWindow(e->reason());
     if (commit) {
         ParseText();

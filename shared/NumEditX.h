@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <utility>
+
 class TNumEditX : public QLineEdit
 {
     Q_OBJECT
@@ -47,6 +49,7 @@ protected:
     // revision the unit was built with.
     TNumEditX(QWidget* parent, bool olderRevision);
 
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
@@ -58,6 +61,8 @@ private:
     void UpdateText();
     void ParseText();
     void Change();
+    void Normalise(const QString& t);
+    std::pair<int, int> InsertedRange(const QString& before, const QString& after) const;
     void ChangeOlder();
     static QString TextToValue(const QString& text);
 
@@ -66,4 +71,18 @@ private:
     TFormatting FFormatting = Auto;
     bool FOlderRevision = false;
     bool FWritingText = false;  // the edit writes its own committed text: no normalising
+    bool FNormalising = false;  // the edit rewrites a changed text: its points are its own
+    bool FSelectOnPress = false;  // entered by a click, the entry handler replaced the text
+
+    // The text and selection as the latest event to the edit found them, and the text before
+    // the latest change: together they tell which part of a text a paste or a key inserted.
+    struct EditState
+    {
+        QString text;
+        int selectionStart = -1;
+        int selectionLength = 0;
+        int cursor = 0;
+    };
+    EditState FBeforeEvent;
+    QString FLastText;
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the plug-ins' pictures (plugins/<name>/res/*.svg): the window picture "coil", the 16 x 16
-menu picture "bitmap" and, for the screen, the two shape pictures "cyl" and "rect".
+"""Draws the plug-ins' pictures (plugins/<name>/resources/*.svg): the window picture "coil", the 16 x 16
+menu picture "bitmap", the 16 x 16 button glyphs and, for the screen, the two shape pictures "cyl"
+and "rect".
 
 Uses the drawing helpers of resources/tools/draw_pictures.py (SVG Tiny 1.2, as Qt reads it).
 Run: python3 plugins/tools/draw_plugin_pictures.py
@@ -262,19 +263,67 @@ def zigzag_bitmap():
     return p
 
 
+# ---------------------------------------------------------------- button glyphs, 16 x 16
+HELP_BLUE = "#2a5db0"
+
+
+def help_glyph():
+    """Web help: a question mark on a blue disc."""
+    p = Pic()
+    p.circle(8, 8, 7, HELP_BLUE, "#1b3f7a", 1)
+    p.add('<text x="8" y="12.2" font-family="DejaVu Sans" font-weight="bold" font-size="11" '
+          'text-anchor="middle" fill="#ffffff">?</text>')
+    return p
+
+
+def info_glyph():
+    """Information hint: an "i" on a blue disc."""
+    p = Pic()
+    p.circle(8, 8, 7, HELP_BLUE, "#1b3f7a", 1)
+    p.add('<text x="8" y="12.4" font-family="DejaVu Serif" font-weight="bold" font-size="11" '
+          'text-anchor="middle" fill="#ffffff">i</text>')
+    return p
+
+
+def book_glyph():
+    """Offline help: an open book with a question mark."""
+    p = Pic()
+    p.path("M 8,4 C 6,2.5 3,2.5 1,3.5 L 1,13.5 C 3,12.5 6,12.5 8,14 Z", "#ffffff", "#1b3f7a", 1)
+    p.path("M 8,4 C 10,2.5 13,2.5 15,3.5 L 15,13.5 C 13,12.5 10,12.5 8,14 Z", "#ffffff", "#1b3f7a", 1)
+    p.add('<text x="11.6" y="11.5" font-family="DejaVu Sans" font-weight="bold" font-size="8" '
+          'text-anchor="middle" fill="%s">?</text>' % HELP_BLUE)
+    for y in (6, 8, 10):
+        p.line(2.8, y, 6.4, y + 0.3, 0.7, "#7a8aa8")
+    return p
+
+
+def globe_glyph():
+    """Online help: a globe."""
+    p = Pic()
+    p.circle(8, 8, 6.8, "#dbe8fb", "#1b3f7a", 1.1)
+    p.add('<ellipse cx="8" cy="8" rx="3" ry="6.8" fill="none" stroke="#1b3f7a" stroke-width="0.8"/>')
+    p.line(8, 1.2, 8, 14.8, 0.8, "#1b3f7a")
+    p.line(1.2, 8, 14.8, 8, 0.8, "#1b3f7a")
+    p.path("M 2.5,4.6 C 6,5.6 10,5.6 13.5,4.6 M 2.5,11.4 C 6,10.4 10,10.4 13.5,11.4", "none", "#1b3f7a", 0.7)
+    return p
+
+
 PICTURES = {
-    "ferrite": {"coil": (ferrite_coil, 490, 235), "bitmap": (ferrite_bitmap, 16, 16)},
+    "ferrite": {"coil": (ferrite_coil, 490, 235), "bitmap": (ferrite_bitmap, 16, 16),
+                "help": (book_glyph, 16, 16), "help2": (globe_glyph, 16, 16)},
     "screen": {"coil": (screen_coil, 281, 281), "bitmap": (screen_bitmap, 16, 16),
-               "cyl": (screen_cylinder, 91, 91), "rect": (screen_rectangle, 91, 91)},
-    "quad_frame": {"coil": (quad_frame_coil, 281, 281), "bitmap": (quad_frame_bitmap, 16, 16)},
-    "manyturn": {"coil": (manyturn_coil, 281, 281), "bitmap": (manyturn_bitmap, 16, 16)},
-    "zigzag_board": {"coil": (zigzag_coil, 281, 281), "bitmap": (zigzag_bitmap, 16, 16)},
+               "cyl": (screen_cylinder, 91, 91), "rect": (screen_rectangle, 91, 91), "help": (help_glyph, 16, 16)},
+    "quad_frame": {"coil": (quad_frame_coil, 281, 281), "bitmap": (quad_frame_bitmap, 16, 16),
+                   "help": (help_glyph, 16, 16), "info": (info_glyph, 16, 16)},
+    "manyturn": {"coil": (manyturn_coil, 281, 281), "bitmap": (manyturn_bitmap, 16, 16), "help": (help_glyph, 16, 16)},
+    "zigzag_board": {"coil": (zigzag_coil, 281, 281), "bitmap": (zigzag_bitmap, 16, 16),
+                     "help": (help_glyph, 16, 16)},
 }
 
 
 def main():
     for plugin, pics in PICTURES.items():
-        out = os.path.join(PLUGINS, plugin, "res")
+        out = os.path.join(PLUGINS, plugin, "resources")
         os.makedirs(out, exist_ok=True)
         for name, (fn, w, h) in pics.items():
             dp.W, dp.H = w, h

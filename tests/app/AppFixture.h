@@ -33,13 +33,26 @@ public:
         FTimer.setInterval(5);
         QObject::connect(&FTimer, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                Texts << box->text();
+                // Copies of their own: a plug-in's text may point into the library, which is
+                // unloaded after its run.
+                const QString text = box->text(), title = box->windowTitle();
+                Texts << QString(text.constData(), text.size());
+                Icons << box->icon();
+                Titles << QString(title.constData(), title.size());
                 box->done(QMessageBox::Ok);
             }
         });
         FTimer.start();
     }
     QStringList Texts;
+    QList<int> Icons;
+    QStringList Titles;
+    void Clear()
+    {
+        Texts.clear();
+        Icons.clear();
+        Titles.clear();
+    }
 
 private:
     QTimer FTimer;

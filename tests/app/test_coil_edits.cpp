@@ -196,6 +196,37 @@ TEST_F(CoilEditsTest, EstimatesOnEntering)
     EXPECT_EQ(Edit(2)->Value(), 20.0L);
 }
 
+// An estimate that replaces an edit's text on entering leaves that text selected, however the
+// edit was entered: typing replaces it instead of mixing with it.
+TEST_F(CoilEditsTest, TypingReplacesAnEstimateMadeOnEntering)
+{
+    T_Spirex& w = Open();
+    Activate();
+    InitMeasure.dwLengthMultiplier = 1;
+    Select(2);
+    for (const char* entry : {"click", "tab"}) {
+        SCOPED_TRACE(entry);
+        w.NumEditX8->setFocus(Qt::TabFocusReason);
+        Edit(2)->SetValue(0.5L);
+        Edit(3)->SetValue(1);
+        if (entry == std::string("click"))
+            QTest::mouseClick(Edit(3), Qt::LeftButton, Qt::NoModifier, QPoint(Edit(3)->width() / 2, Edit(3)->height() / 2));
+        else
+            Edit(3)->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(Edit(3)->hasFocus());
+        EXPECT_EQ(Edit(3)->text(), "0.545");
+        EXPECT_EQ(Edit(3)->selectedText(), "0.545");
+        QTest::keyClicks(Edit(3), "0.55");
+        EXPECT_EQ(Edit(3)->text(), "0.55");
+        w.NumEditX8->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(Edit(3)->Value(), 0.55L);
+    }
+    // A click into an edit whose text stays as it was places the caret as usual.
+    w.NumEditX8->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(Edit(2), Qt::LeftButton, Qt::NoModifier, QPoint(Edit(2)->width() - 4, Edit(2)->height() / 2));
+    EXPECT_FALSE(Edit(2)->hasSelectedText());
+}
+
 TEST_F(CoilEditsTest, AwgPickList)
 {
     T_Spirex& w = Open();
@@ -283,6 +314,26 @@ TEST_F(CoilEditsTest, WhichListARightClickOpens)
     w.sRadioGroup1->SetItemIndex(0);
     RightClick(w.NumEditX2);
     EXPECT_FALSE(w.sComboBox3->isHidden());
+}
+
+TEST_F(CoilEditsTest, PickListsOpenFifteenRowsTall)
+{
+    T_Spirex& w = Open();
+    Activate();
+    Select(6);
+    for (int awg : {0, 1}) {
+        w.IsAWG = awg;
+        QComboBox* list = awg ? w.sComboBox3 : w.sComboBox1;
+        QTest::mouseClick(w.NumEditX5, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        QApplication::processEvents();
+        ASSERT_TRUE(list->view()->isVisible()) << awg;
+        ASSERT_GT(list->count(), 15) << awg;
+        const int row = list->view()->sizeHintForRow(0);
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(list->view()->viewport()->height() / row, 15) << awg;
+        list->hidePopup();
+        w.NumEditX8->setFocus();
+    }
 }
 
 TEST_F(CoilEditsTest, DiameterListFollowsTheLocale)

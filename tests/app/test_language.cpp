@@ -84,7 +84,7 @@ TEST_F(LanguageTest, SavedRussianTranslatesTheWindow)
     EXPECT_EQ(w.Options1->text(), "Параметры");
     EXPECT_EQ(w.sPageControl1->tabText(2), "Контур");
     EXPECT_EQ(w.JvXPBar1->Caption(), "Выберите форму катушки");
-    EXPECT_EQ(w.JvXPBar1->ItemCaption(10), "Одиночный прямой проводник на печатной плате");
+    EXPECT_EQ(w.JvXPBar1->ItemCaption(10), "Одиночный печатный проводник");
     EXPECT_EQ(w.sLabelFX4->text(), w.JvXPBar1->ItemCaption(w.FormCoil));
     EXPECT_EQ(w.sLabel16->text(), "мкГн");
     EXPECT_EQ(w.ToolButton5->toolTip(), "Напечатать всё");

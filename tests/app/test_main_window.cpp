@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -59,6 +60,10 @@ TEST_F(MainWindowTest, FirstStartPlacesTheWindowAndRecordsTheStart)
     EXPECT_TRUE(QDir(Folder + "Plugins").exists());
 
     EXPECT_EQ(ApplicationTitle, "Spirex v1.0");
+    // The coil icon, for the window and as the default of every other window.
+    for (int size : {16, 32, 48})
+        EXPECT_TRUE(w.windowIcon().availableSizes().contains(QSize(size, size))) << size;
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), w.windowIcon().cacheKey());
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Spirex v1.0 \u2014 One turn loop coil"));
     EXPECT_EQ(w.FormCoil, 0);
     EXPECT_EQ(w.d.ws_ratio, 6);
@@ -103,6 +108,48 @@ TEST_F(MainWindowTest, SavedPlacementIsRestored)
     T_Spirex& w = Start();
     EXPECT_EQ(w.pos(), QPoint(40, 30));
     EXPECT_EQ(w.size(), QSize(1010, 640));
+}
+
+// On a screen smaller than the window (1024 x 700) the window is placed by the same rules, then
+// moved and, where it must be, shrunk into the work area. The test program runs this test again
+// on such a screen.
+TEST_F(MainWindowTest, WindowLiesWithinASmallerScreen)
+{
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    if (work.size() != QSize(1024, 700)) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" SPIREX_SMALL_SCREEN);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=MainWindowTest.WindowLiesWithinASmallerScreen"});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const QString out = QString::fromLocal8Bit(child.readAll());
+        EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+        EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+        return;
+    }
+    CopyModule();
+    const struct {
+        const char* layout;   // the [layout] section, none for a first start
+        QRect placed;
+    } cases[] = {
+        {nullptr, {29, 70, 995, 560}},                                  // 102, 70 by the rules
+        {"x=1500\ny=900\nwidth=1400\nheight=950\nwState=0\n", {0, 0, 1024, 700}},   // a larger screen's
+        {"x=-300\ny=-40\nwidth=1000\nheight=600\nwState=0\n", {0, 0, 1000, 600}},
+        {"x=40\ny=30\nwidth=1010\nheight=640\nwState=0\n", {14, 30, 1010, 640}},   // moved in
+        {"x=10\ny=30\nwidth=1010\nheight=640\nwState=0\n", {10, 30, 1010, 640}},   // fits: kept
+    };
+    for (const auto& c : cases) {
+        QFile::remove(IniPath());
+        if (c.layout)
+            WriteIniText(QByteArray("[layout]\n") + c.layout);
+        T_Spirex& w = Start();
+        EXPECT_EQ(QRect(w.pos(), w.size()), c.placed) << (c.layout ? c.layout : "first start");
+        EXPECT_TRUE(work.contains(QRect(w.pos(), w.size()))) << (c.layout ? c.layout : "first start");
+        Window.reset();
+    }
 }
 
 TEST_F(MainWindowTest, AnyNonZeroWStateOpensMaximized)

@@ -41,6 +41,21 @@ TEST_F(WaitFormTest, ShowsOnlyTheAnimationCentredOverTheMainWindow)
     EXPECT_FALSE(wait.JvGIFAnimator1->Animate());
 }
 
+TEST(WaitForm, OnlyTheAnimationIsPainted)
+{
+    TWaitForm wait;
+    const QImage shot = wait.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRect inside = wait.JvGIFAnimator1->geometry();
+    int seeThrough = 0, painted = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            (qAlpha(shot.pixel(x, y)) == 0 ? seeThrough : painted)++;
+    // The ring of dots is drawn; the ground between and around them is see-through.
+    EXPECT_GT(painted, 100);
+    EXPECT_GT(seeThrough, inside.width() * inside.height() / 2);
+    EXPECT_EQ(qAlpha(shot.pixel(inside.center())), 0);
+}
+
 TEST(WaitRegion, WindowWithoutVisibleChildrenKeepsItsShape)
 {
     TWaitForm wait;

@@ -1,6 +1,7 @@
 #include "freqcalc/Form1.h"
 
 #include <gtest/gtest.h>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -54,6 +55,7 @@ TEST_F(FormTest, WindowAndControlsAtStart)
     EXPECT_EQ(form->windowType(), Qt::Tool);
     EXPECT_FALSE(form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(form->testAttribute(Qt::WA_QuitOnClose));   // closing the window ends fq1
+    EXPECT_TRUE(form->windowIcon().availableSizes().contains(QSize(16, 16)));   // the application's coil
 
     const struct { const char* name; const char* text; QRect geometry; } boxes[] = {
         {"T1", " ", {40, 24, 57, 27}},       {"T2", " ", {40, 80, 57, 27}},
@@ -169,6 +171,61 @@ TEST_F(FormTest, NoResultBesideInputsItWasNotComputedFrom)
     enter(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("0.5"), QStringLiteral("100"));
     click(form->baton1);
     EXPECT_EQ(form->Text1->text(), QStringLiteral("15.5125049997454"));
+}
+
+// With the fonts found on Linux the large result fonts run wider than their boxes: a result is
+// readable whole, and the captions keep clear of their frames.
+TEST_F(FormTest, ResultsAndCaptionsFitTheirFrames)
+{
+    // Whole when the caret at the end sits the text's width right of the caret at the start
+    // (a text that does not fit scrolls) and still inside the box.
+    auto caret = [](QLineEdit* box) { return box->inputMethodQuery(Qt::ImCursorRectangle).toRect(); };
+    auto expectWhole = [&](QLineEdit* box, const char* row) {
+        box->setCursorPosition(0);
+        const int start = caret(box).center().x();
+        box->setCursorPosition(int(box->text().size()));
+        const int end = caret(box).center().x();
+        EXPECT_NEAR(end - start, QFontMetrics(box->font()).horizontalAdvance(box->text()), 2)
+            << qPrintable(box->objectName()) << " " << row << ": " << qPrintable(box->text());
+        EXPECT_LT(end, box->contentsRect().right() - 2) << row;
+    };
+    const struct { const char *D, *n, *d, *C; } cases[] = {
+        {"0.5", "4", "0.5", "10"},
+        {"1", "10", "0.5", "100"},
+        {"0.3", "7", "0.3", "3.3"},                   // f 100.xxx with 15 digits
+        {"123456", "987654", "0.001", "0.000123"},    // the longest texts: exponent forms
+        {"", "", "", "1e-300"},
+    };
+    for (const auto& c : cases) {
+        form->T5->setText(QStringLiteral("1e-300"));
+        enter(QString::fromUtf8(c.D), QString::fromUtf8(c.n), QString::fromUtf8(c.d), QString::fromUtf8(c.C));
+        click(form->baton1);
+        expectWhole(form->T5, c.D);
+        expectWhole(form->Text1, c.D);
+    }
+    // Shrunk only as far as needed: a short result keeps the large font.
+    enter(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"));
+    click(form->baton1);
+    EXPECT_EQ(form->T5->text(), QStringLiteral("0.018181818"));
+    enter(QString(), QString(), QString(), QStringLiteral("100000000"));
+    form->T5->setText(QStringLiteral("1"));
+    click(form->baton1);
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("0.0159154943091895"));
+    expectWhole(form->Text1, "");
+    form->Text2->setText(QStringLiteral("253302959.105844"));
+    click(form->baton1);
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("0.01"));
+    EXPECT_DOUBLE_EQ(form->Text1->font().pointSizeF(), 20.25);
+
+    const int clearance = 3;
+    const QRect caption = QFontMetrics(form->baton1->font()).boundingRect(form->baton1->text());
+    EXPECT_LE(caption.width() + 2 * clearance, form->baton1->width());
+    // "C" lies between its frame's left line and its box, clear of both.
+    const QRect c = form->Label12->geometry();
+    const int glyph = QFontMetrics(form->Label12->font()).boundingRect(form->Label12->text()).width();
+    EXPECT_GT(c.left(), form->Lines[8]->geometry().right());
+    EXPECT_LT(c.right(), form->Text2->geometry().left());
+    EXPECT_LE(glyph + 2 * clearance, c.width());
 }
 
 TEST_F(FormTest, CommaLocaleReadsItsOwnResultBack)

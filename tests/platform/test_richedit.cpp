@@ -180,6 +180,20 @@ TEST_F(RichEditTest, CopyAllLeavesNoSelection)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("two"));
 }
 
+TEST_F(RichEditTest, CopiedPlainTextHoldsNoPicturePlaceholder)
+{
+    log.AppendLine("one");
+    log.InsertPicture(TestPicture());
+    log.AppendLines({"", "two"});
+    ASSERT_TRUE(log.toPlainText().contains(kPicture));
+    log.CopyAllToClipboard();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_FALSE(data->text().contains(kPicture));
+    EXPECT_EQ(data->text(), QStringLiteral("one\n\n\ntwo\n"));
+    EXPECT_TRUE(data->data("text/rtf").contains("\\pict"));   // the rich text keeps the picture
+}
+
 TEST_F(RichEditTest, RtfRoundTripKeepsTextColoursAndPictures)
 {
     const QColor red(255, 0, 0), green(0, 128, 0);

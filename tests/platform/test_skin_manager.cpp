@@ -96,6 +96,17 @@ TEST_F(SkinManagerTest, NamesThatLeaveTheFolderAreNoSkins)
         EXPECT_FALSE(manager.SkinLoaded()) << name;
     }
     EXPECT_TRUE(TSkinManager::ValidFileName(QStringLiteral("Graphite dark")));
+
+    // Pictures are files of the skin folder; paths out of it name none.
+    Write(Skins() + QStringLiteral("/Pictures.asz"),
+        "QComboBox::down-arrow { image: url(arrow.svg); }\n"
+        "QSpinBox::up-arrow { image: url(\"../Outside.png\"); }\n"
+        "QSpinBox::down-arrow { image: url(/etc/passwd); }\n");
+    manager.SetSkinName(QStringLiteral("Pictures"));
+    ASSERT_TRUE(manager.SkinLoaded());
+    EXPECT_EQ(manager.StyleSheet(), QStringLiteral("QComboBox::down-arrow { image: url(\"%1/arrow.svg\"); }\n"
+                                                   "QSpinBox::up-arrow { image: none; }\n"
+                                                   "QSpinBox::down-arrow { image: none; }\n").arg(Skins()));
 }
 
 // The skins and language files the build lays beside the program.
@@ -138,6 +149,11 @@ TEST(ShippedFiles, RussianTranslatesEveryKeyOfEnglish)
     TLanguageLoader russian;
     russian.SetDictionaryFile(folder + QStringLiteral("RUSSIAN.lng"));
     EXPECT_EQ(russian.Count(), english.size()) << "every Russian value is filled in";
+    // The English texts that the older plug-in builds translate at the moment of use.
+    for (const char* key : {"Inductance:", "\u00B5H", "nH", "Number of turns of the coil:", "Wrong data was entered",
+             "Coil can not be realized", "Length of winding l:", "Width of a printing conductor b:",
+             "Outside diameter D1:", "Internal diameter D2:", "Core height h:"})
+        EXPECT_TRUE(english.contains(QString::fromUtf8(key))) << key;
     TLanguageLoader plain;
     plain.SetDictionaryFile(folder + QStringLiteral("ENGLISH.lng"));
     for (const QString& key : english)

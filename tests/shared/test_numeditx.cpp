@@ -336,18 +336,37 @@ TEST(NumEditX, PastedPointBecomesTheDecimalComma)
     EXPECT_EQ(f.edit->Value(), 2.5L);
 }
 
+// German groups thousands with "." and writes decimals with ",": the edit's own grouping stays
+// grouping, a pasted "." is a decimal point.
 TEST(NumEditX, PointGroupingIsNotTakenForADecimalComma)
 {
-    NumEditFixture f(QLocale(QLocale::German, QLocale::Germany));
-    f.EnterEmpty();
-    f.Type("1234");
-    EXPECT_EQ(f.edit->text(), QStringLiteral("1.234"));
-    f.Leave();
-    EXPECT_EQ(f.edit->Value(), 1234.0L);
-    f.EnterEmpty();
-    f.Paste("2.5");  // "." groups thousands here
-    f.Leave();
-    EXPECT_EQ(f.edit->Value(), 25.0L);
+    const struct
+    {
+        const char* typed;   // typed into the emptied edit first
+        const char* pasted;  // then pasted at the caret (replacing a selection made before)
+        bool selectAll;
+        const char* text;    // the text after the paste
+        long double value;   // the value committed on leaving
+    } cases[] = {
+        {"1234", "", false, "1.234", 1234},
+        {"12345", "", false, "1.2345", 12345},
+        {"", "2.5", false, "2,5", 2.5},
+        {"1234", "2.5", true, "2,5", 2.5},   // the pasted point where a grouping point stood
+        {"1234", "1.5", true, "1,5", 1.5},
+        {"1234", ".5", false, "1.234,5", 1234.5},
+    };
+    for (const auto& c : cases) {
+        NumEditFixture f(QLocale(QLocale::German, QLocale::Germany));
+        f.EnterEmpty();
+        f.Type(QString::fromLatin1(c.typed));
+        if (c.selectAll)
+            f.edit->selectAll();
+        if (*c.pasted)
+            f.Paste(QString::fromLatin1(c.pasted));
+        EXPECT_EQ(f.edit->text(), QString::fromLatin1(c.text)) << c.typed << " + " << c.pasted;
+        f.Leave();
+        EXPECT_EQ(f.edit->Value(), c.value) << c.typed << " + " << c.pasted;
+    }
 }
 
 TEST(NumEditX, LeavingForAnotherWindowCommitsNothing)

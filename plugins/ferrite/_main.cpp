@@ -1,0 +1,213 @@
+#include "plugins/ferrite/_main.h"
+
+#include "engine/EMathError.h"
+#include "plugins/frame/PluginControls.h"
+#include "plugins/PluginMath.h"
+#include "plugins/ferrite/_calculate.h"
+#include "shared/PluginResources.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSlider>
+#include <QUrl>
+
+namespace {
+
+const QString FerriteSection = QStringLiteral("ferrite");
+const QString PackingKey = QStringLiteral("p");
+
+// One row of a group: caption, edit and (optionally) the unit.
+void Row(QWidget* group, int y, QLabel*& label, const char* labelName, TNumEditX*& edit, const char* editName,
+         QLabel** unit = nullptr, const char* unitName = nullptr)
+{
+    label = NewLabel(group, labelName, QString(), QRect(10, y + 2, 160, 20));
+    edit = NewEdit(group, editName, QRect(172, y, 110, 22));
+    if (unit != nullptr)
+        *unit = NewLabel(group, unitName, QString(), QRect(288, y + 2, 48, 20));
+}
+
+} // namespace
+
+TferrP::TferrP()
+    : TPluginForm(FerriteSection, QSize(709, 532))
+{
+    setObjectName(QStringLiteral("ferrP"));
+
+    Image1->setGeometry(8, 8, 490, 235);
+
+    sLabel1 = NewLabel(this, "sLabel1", QString(), QRect(510, 14, 190, 20));
+    NumEditX1 = NewEdit(this, "NumEditX1", QRect(510, 36, 130, 22));
+    sLabel2 = NewLabel(this, "sLabel2", QString(), QRect(646, 38, 56, 20));
+
+    sSpeedButton1 = NewSpeedButton(this, "sSpeedButton1", QStringLiteral("Offline Help"), QRect(510, 80, 28, 28));
+    sSpeedButton2 = NewSpeedButton(this, "sSpeedButton2", QStringLiteral("Online Help"), QRect(544, 80, 28, 28));
+
+    sGroupBox1 = NewGroup(this, "sGroupBox1", QRect(8, 252, 344, 124));
+    Row(sGroupBox1, 24, sLabel3, "sLabel3", NumEditX2, "NumEditX2", &sLabel4, "sLabel4");
+    Row(sGroupBox1, 56, sLabel5, "sLabel5", NumEditX3, "NumEditX3", &sLabel6, "sLabel6");
+    Row(sGroupBox1, 88, sLabel7, "sLabel7", NumEditX4, "NumEditX4");
+
+    sGroupBox2 = NewGroup(this, "sGroupBox2", QRect(358, 252, 343, 124));
+    Row(sGroupBox2, 24, sLabel8, "sLabel8", NumEditX5, "NumEditX5", &sLabel9, "sLabel9");
+    Row(sGroupBox2, 56, sLabel10, "sLabel10", NumEditX6, "NumEditX6", &sLabel11, "sLabel11");
+    Row(sGroupBox2, 88, sLabel12, "sLabel12", NumEditX7, "NumEditX7", &sLabel13, "sLabel13");
+
+    sGroupBox3 = NewGroup(this, "sGroupBox3", QRect(8, 384, 344, 84));
+    sTrackBar1 = new QSlider(Qt::Horizontal, sGroupBox3);
+    sTrackBar1->setObjectName(QStringLiteral("sTrackBar1"));
+    sTrackBar1->setGeometry(10, 22, 324, 28);
+    sTrackBar1->setRange(0, 10);
+    sTrackBar1->setPageStep(1);
+    sTrackBar1->setTickPosition(QSlider::TicksBelow);
+    sTrackBar1->setTickInterval(1);
+    NewLabel(sGroupBox3, "sLabel14", QStringLiteral("1"), QRect(14, 54, 30, 18));
+    NewLabel(sGroupBox3, "sLabel15", QStringLiteral("1.5"), QRect(158, 54, 30, 18))->setAlignment(Qt::AlignHCenter);
+    NewLabel(sGroupBox3, "sLabel16", QStringLiteral("2"), QRect(300, 54, 30, 18))->setAlignment(Qt::AlignRight);
+
+    sLabelFX1->setGeometry(8, 500, 400, 20);
+    sBitBtn2->setGeometry(480, 492, 104, 30);
+    sBitBtn1->setGeometry(597, 492, 104, 30);
+
+    connect(sBitBtn2, &QPushButton::clicked, this, [this] { sBitBtn2Click(); });
+    connect(sBitBtn1, &QPushButton::clicked, this, [this] { sBitBtn1Click(); });
+    connect(sSpeedButton1, &QToolButton::clicked, this, [this] { sSpeedButton1Click(); });
+    connect(sSpeedButton2, &QToolButton::clicked, this, [this] { sSpeedButton2Click(); });
+
+    BindInput(NumEditX3, QStringLiteral("D"));
+    BindInput(NumEditX2, QStringLiteral("l"));
+    BindInput(NumEditX4, QStringLiteral("m"));
+    BindInput(NumEditX6, QStringLiteral("x"));
+    BindInput(NumEditX5, QStringLiteral("Dk"));
+    BindInput(NumEditX7, QStringLiteral("Dw"));
+
+    FormCreate();
+}
+
+TferrP::~TferrP() = default;
+
+void TferrP::FormShow()
+{
+    LoadImage1();
+    SetGlyph(sSpeedButton1, PluginPicture(QStringLiteral("help"), QSize(16, 16)));
+    SetGlyph(sSpeedButton2, PluginPicture(QStringLiteral("help2"), QSize(16, 16)));
+    SetPluginTitle(2001);
+    sLabel1->setText(GetLangText(2017));
+    sLabel2->setText(GetLangText(2018));
+    sGroupBox1->setTitle(GetLangText(2008));
+    sLabel3->setText(GetLangText(2002));
+    sLabel5->setText(GetLangText(2003));
+    sLabel7->setText(GetLangText(2004));
+    sGroupBox2->setTitle(GetLangText(2009));
+    sLabel8->setText(GetLangText(2005));
+    sLabel10->setText(GetLangText(2013));
+    sLabel12->setText(GetLangText(2007));
+    for (QLabel* unit : {sLabel4, sLabel6, sLabel9, sLabel11, sLabel13})
+        unit->setText(GetLangText(2019));
+    sGroupBox3->setTitle(GetLangText(2014));
+    sBitBtn2->setText(GetLangText(2015));
+    sBitBtn1->setText(GetLangText(2016));
+    // The host's wanted inductance, whatever this window saved before.
+    NumEditX1->SetValue(static_cast<long double>(da.Induct));
+    LoadInputs();
+    if (PluginIni)
+        sTrackBar1->setValue(PluginIni->ReadInteger(FerriteSection, PackingKey, 0));
+    PlaceWindow();
+}
+
+void TferrP::sBitBtn2Click()
+{
+    const long double L = NumEditX1->Value();
+    const long double l = NumEditX2->Value();
+    const long double d = NumEditX3->Value();
+    const long double mu = NumEditX4->Value();
+    const long double dk = NumEditX5->Value();
+    const long double x = NumEditX6->Value();
+    const long double dw = NumEditX7->Value();
+    const long double p = sTrackBar1->value() / 10.0L + 1.0L;
+    try {
+        TFerriteRodResult R;
+        CalcFerriteRod(R, mathchk::div(2.0L * x, l), p, dw, dk, mu, l, d, L);
+        if (!(R.N > 0)) {
+            ShowErrorDialog(GetLangText(2006));
+            return;
+        }
+        const QString tab = QStringLiteral("\t"), tab2 = QStringLiteral("\t\t"), blank = QStringLiteral(" ");
+        QStringList lines;
+        lines << sLabel1->text() + blank + FloatText(L) + blank + sLabel2->text()
+              << tab + sGroupBox1->title() + QStringLiteral(":")
+              << tab2 + sLabel3->text() + blank + FloatText(l) + blank + sLabel4->text()
+              << tab2 + sLabel5->text() + blank + FloatText(d) + blank + sLabel6->text()
+              << tab2 + sLabel7->text() + blank + FloatText(mu)
+              << tab2 + sLabel10->text() + blank + FloatText(x) + blank + sLabel11->text()
+              << tab + sGroupBox2->title() + QStringLiteral(":")
+              << tab2 + sLabel8->text() + blank + FloatText(dk) + blank + sLabel9->text()
+              << tab2 + sLabel12->text() + blank + FloatText(dw) + blank + sLabel13->text()
+              << tab2 + sGroupBox3->title() + blank + FloatText(pluginmath::RoundTo(p, 2))
+              << QStringLiteral("=>") + GetLangText(2020) + QStringLiteral(" N = ") + FloatText(R.N)
+              << QStringLiteral("=>") + GetLangText(2011) + blank + FloatText(R.Al)
+              << QStringLiteral("=>") + GetLangText(2012) + blank + FloatText(R.s) + blank + sLabel13->text();
+        ResultList = lines;
+        WriteBlock();
+    } catch (const std::exception&) {
+        // A rod of no length or a wire of no diameter has no answer; nothing is shown.
+        QCoreApplication::processEvents();
+    }
+}
+
+void TferrP::sBitBtn1Click()
+{
+    reject();
+}
+
+void TferrP::sSpeedButton1Click()
+{
+    // The help document goes into a folder of this window's own, never a shared fixed path.
+    if (!helpDir || !helpDir->isValid())
+        helpDir = std::make_unique<QTemporaryDir>();
+    if (!helpDir->isValid()) {
+        ShowErrorDialog(helpDir->errorString());
+        return;
+    }
+    filePath = helpDir->filePath(QStringLiteral("tmp.html"));
+    QFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(PluginResources().Data(QString::number(IsRussian() ? 1 : 2))) < 0) {
+        ShowErrorDialog(file.errorString());
+        return;
+    }
+    file.close();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
+}
+
+void TferrP::sSpeedButton2Click()
+{
+    OpenHelpPage(QStringLiteral("/man/ferrite-rod.html"), QStringLiteral("/ferrite-rod-core-coil.html"));
+}
+
+void TferrP::SaveInputs()
+{
+    PluginIni->WriteFloat(QStringLiteral("Data"), QStringLiteral("Induct"), NumEditX1->Value());
+    TPluginForm::SaveInputs();
+    PluginIni->WriteInteger(FerriteSection, PackingKey, sTrackBar1->value());
+}
+
+void TferrP::FormClose()
+{
+    // The help document is removed with its folder; a viewer that still shows it keeps its copy
+    // in memory.
+    helpDir.reset();
+    filePath.clear();
+    TPluginForm::FormClose();
+}
+
+void ShowPluginForm(TPluginLog* log, const TPluginIData& record, int coilForm)
+{
+    if (PluginForm)
+        return;
+    auto* form = new TferrP;
+    form->da = record;
+    form->formCoil = coilForm;
+    RunPluginForm(form, log);
+}

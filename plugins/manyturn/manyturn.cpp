@@ -1,0 +1,18 @@
+// Entry points of the multi-winding loop plug-in.
+#include "plugins/manyturn/_main.h"
+
+SPIREX_PLUGIN_EXPORT const char16_t* PluginName()
+{
+    return u"Multi loop";
+}
+
+SPIREX_PLUGIN_EXPORT const char16_t* PluginType()
+{
+    return PluginKindInter;
+}
+
+SPIREX_PLUGIN_EXPORT bool PluginInter(TPluginLog* log, const void* record, int32_t coilForm)
+{
+    ShowPluginForm(log, CopyHostRecord(record), coilForm);
+    return true;
+}

@@ -1,0 +1,127 @@
+#include "plugins/quad_frame/_main.h"
+
+#include "plugins/frame/PluginControls.h"
+#include "plugins/quad_frame/_calculate.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolTip>
+
+namespace {
+
+constexpr int InfoHintMs = 10000;
+
+void Row(QWidget* form, int y, QLabel*& label, const char* labelName, const char* letter, TNumEditX*& edit,
+         const char* editName, QLabel** unit = nullptr, const char* unitName = nullptr)
+{
+    label = NewLabel(form, labelName, QString::fromUtf8(letter), QRect(304, y + 2, 20, 20));
+    edit = NewEdit(form, editName, QRect(328, y, 130, 22));
+    if (unit != nullptr)
+        *unit = NewLabel(form, unitName, QString(), QRect(464, y + 2, 60, 20));
+}
+
+} // namespace
+
+TsqloopP::TsqloopP()
+    : TPluginForm(QStringLiteral("rect"), QSize(556, 320))
+{
+    setObjectName(QStringLiteral("sqloopP"));
+
+    Image1->setGeometry(8, 8, 281, 281);
+
+    Row(this, 24, sLabel1, "sLabel1", "a", NumEditX1, "NumEditX1", &sLabel4, "sLabel4");
+    Row(this, 60, sLabel2, "sLabel2", "b", NumEditX2, "NumEditX2", &sLabel5, "sLabel5");
+    Row(this, 96, sLabel3, "sLabel3", "d", NumEditX3, "NumEditX3", &sLabel6, "sLabel6");
+    Row(this, 132, sLabel7, "sLabel7", "µ", NumEditX4, "NumEditX4");
+    NumEditX4->SetValue(1);
+
+    // The information button shows its own hint on a click, none on hovering.
+    sSpeedButton1 = NewSpeedButton(this, "sSpeedButton1", QString(), QRect(304, 180, 28, 28));
+    sSpeedButton1->setAccessibleName(QStringLiteral("Help"));
+    sSpeedButton2 = NewSpeedButton(this, "sSpeedButton2", QStringLiteral("Help"), QRect(338, 180, 28, 28));
+
+    sLabelFX1->setGeometry(8, 296, 300, 20);
+    sBitBtn2->setGeometry(330, 282, 104, 30);
+    sBitBtn1->setGeometry(444, 282, 104, 30);
+
+    connect(sBitBtn2, &QPushButton::clicked, this, [this] { sBitBtn2Click(); });
+    connect(sBitBtn1, &QPushButton::clicked, this, [this] { sBitBtn1Click(); });
+    connect(sSpeedButton1, &QToolButton::clicked, this, [this] { sSpeedButton1Click(); });
+    connect(sSpeedButton2, &QToolButton::clicked, this, [this] { sSpeedButton2Click(); });
+
+    BindInput(NumEditX1, QStringLiteral("a"));
+    BindInput(NumEditX2, QStringLiteral("b"));
+    BindInput(NumEditX3, QStringLiteral("d"));
+    BindInput(NumEditX4, QStringLiteral("m"), 1);
+
+    FormCreate();
+}
+
+void TsqloopP::FormShow()
+{
+    LoadImage1();
+    SetGlyph(sSpeedButton1, PluginPicture(QStringLiteral("info"), QSize(16, 16)));
+    SetGlyph(sSpeedButton2, PluginPicture(QStringLiteral("help"), QSize(16, 16)));
+    SetPluginTitle(2001);
+    sBitBtn2->setText(GetLangText(4001));
+    sBitBtn1->setText(GetLangText(4002));
+    for (QLabel* unit : {sLabel4, sLabel5, sLabel6})
+        unit->setText(GetLangText(4005));
+    PlaceWindow();
+    LoadInputs();
+    NumEditX1->setFocus();
+    NumEditX1->selectAll();
+}
+
+void TsqloopP::sBitBtn2Click()
+{
+    const long double a = NumEditX1->Value();
+    const long double b = NumEditX2->Value();
+    const long double d = NumEditX3->Value();
+    const long double mu = NumEditX4->Value();
+    try {
+        const long double L = RoundUpToThousandths(RectangularLoopInductance(a, b, d, mu));
+        const QString tab = QStringLiteral("\t"), blank = QStringLiteral(" "), equals = QStringLiteral(" = ");
+        QStringList lines;
+        lines << tab + GetLangText(2002) + blank + sLabel1->text() + equals + FloatText(a) + blank + sLabel4->text()
+              << tab + GetLangText(2003) + blank + sLabel2->text() + equals + FloatText(b) + blank + sLabel5->text()
+              << tab + GetLangText(2004) + blank + sLabel3->text() + equals + FloatText(d) + blank + sLabel6->text()
+              << QStringLiteral("=>") + GetLangText(4003) + blank + FloatText(L) + blank + GetLangText(4004);
+        ResultList = lines;
+        WriteBlock();
+    } catch (const std::exception&) {
+        ShowSpirexBox(GetLangText(4006), QMessageBox::Critical);
+    }
+}
+
+void TsqloopP::sBitBtn1Click()
+{
+    reject();
+}
+
+QString TsqloopP::InfoText()
+{
+    const int first = IsRussian() ? 3000 : 5000;
+    QString text;
+    for (int id = first; id <= first + 4; ++id)
+        text += GetResString(id) + QLatin1Char('\n');
+    return text;
+}
+
+void TsqloopP::sSpeedButton1Click()
+{
+    const QPoint at = sSpeedButton1->mapToGlobal(QPoint(sSpeedButton1->width() / 2, sSpeedButton1->height()));
+    QToolTip::showText(at, InfoText(), sSpeedButton1, QRect(), InfoHintMs);
+}
+
+void TsqloopP::sSpeedButton2Click()
+{
+    OpenHelpPage(QStringLiteral("/man/square.html"), QStringLiteral("/rectangular-frame-inductor.html"));
+}
+
+void ShowPluginForm(TPluginLog* log)
+{
+    if (PluginForm)
+        return;
+    RunPluginForm(new TsqloopP, log);
+}

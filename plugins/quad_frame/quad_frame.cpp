@@ -1,0 +1,18 @@
+// Entry points of the rectangular loop plug-in.
+#include "plugins/quad_frame/_main.h"
+
+SPIREX_PLUGIN_EXPORT const char16_t* PluginName()
+{
+    return u"Rectangular loop";
+}
+
+SPIREX_PLUGIN_EXPORT const char16_t* PluginType()
+{
+    return PluginKindRich;
+}
+
+SPIREX_PLUGIN_EXPORT bool PluginExec(TPluginLog* log)
+{
+    ShowPluginForm(log);
+    return true;
+}

@@ -1,0 +1,124 @@
+#include "plugins/zigzag_board/_main.h"
+
+#include "plugins/frame/PluginControls.h"
+#include "plugins/PluginMath.h"
+#include "plugins/zigzag_board/_calculate.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+void Row(QWidget* form, int y, QLabel*& label, const char* labelName, const char* letter, TNumEditX*& edit,
+         const char* editName, QLabel** unit = nullptr, const char* unitName = nullptr)
+{
+    label = NewLabel(form, labelName, QString::fromLatin1(letter), QRect(304, y + 2, 24, 20));
+    edit = NewEdit(form, editName, QRect(332, y, 140, 22));
+    if (unit != nullptr)
+        *unit = NewLabel(form, unitName, QString(), QRect(478, y + 2, 60, 20));
+}
+
+const char* const ThanksEn = "Thanks to the radio amateurs who measured meander coils and shared the data "
+                             "this formula was fitted to.";
+const char* const ThanksRu = "Спасибо радиолюбителям, которые измерили катушки-меандры и поделились данными, "
+                             "по которым подобрана эта формула.";
+
+} // namespace
+
+TmeandrP::TmeandrP()
+    : TPluginForm(QStringLiteral("meandr"), QSize(689, 379))
+{
+    setObjectName(QStringLiteral("meandrP"));
+
+    Image1->setGeometry(8, 8, 281, 281);
+
+    sLabel1 = NewLabel(this, "sLabel1", QString(), QRect(304, 8, 377, 44));
+    sLabel1->setWordWrap(true);
+    sLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Row(this, 64, sLabel2, "sLabel2", "N", NumEditX2, "NumEditX2");
+    Row(this, 98, sLabel4, "sLabel4", "a", NumEditX3, "NumEditX3", &sLabel5, "sLabel5");
+    Row(this, 132, sLabel6, "sLabel6", "d", NumEditX4, "NumEditX4", &sLabel7, "sLabel7");
+    Row(this, 166, sLabel8, "sLabel8", "h", NumEditX5, "NumEditX5", &sLabel9, "sLabel9");
+    Row(this, 200, sLabel3, "sLabel3", "W", NumEditX6, "NumEditX6", &sLabel10, "sLabel10");
+    sLabel10->setText(QStringLiteral("mm"));
+
+    sSpeedButton2 = NewSpeedButton(this, "sSpeedButton2", QStringLiteral("Help"), QRect(304, 246, 28, 28));
+
+    sLabelFX1->setGeometry(8, 352, 300, 20);
+    sBitBtn2->setGeometry(462, 340, 104, 30);
+    sBitBtn1->setGeometry(577, 340, 104, 30);
+
+    connect(sBitBtn2, &QPushButton::clicked, this, [this] { sBitBtn2Click(); });
+    connect(sBitBtn1, &QPushButton::clicked, this, [this] { sBitBtn1Click(); });
+    connect(sSpeedButton2, &QToolButton::clicked, this, [this] { sSpeedButton2Click(); });
+
+    BindInput(NumEditX2, QStringLiteral("N"));
+    BindInput(NumEditX3, QStringLiteral("a"));
+    BindInput(NumEditX4, QStringLiteral("d"));
+    BindInput(NumEditX5, QStringLiteral("h"));
+    BindInput(NumEditX6, QStringLiteral("W"));
+
+    FormCreate();
+}
+
+void TmeandrP::FormShow()
+{
+    LoadImage1();
+    SetGlyph(sSpeedButton2, PluginPicture(QStringLiteral("help"), QSize(16, 16)));
+    sLabel1->setText(QString::fromUtf8(IsRussian() ? ThanksRu : ThanksEn));
+    SetPluginTitle(2001);
+    PlaceWindow();
+    sBitBtn2->setText(GetLangText(3005));
+    sBitBtn1->setText(GetLangText(3006));
+    for (QLabel* unit : {sLabel5, sLabel7, sLabel9})
+        unit->setText(GetLangText(3007));
+    LoadInputs();
+}
+
+void TmeandrP::sBitBtn2Click()
+{
+    const long double typedN = NumEditX2->Value();
+    const long double a = NumEditX3->Value();
+    const long double d = NumEditX4->Value();
+    const long double h = NumEditX5->Value();
+    const long double W = NumEditX6->Value();
+    try {
+        TMeanderResult R;
+        CalcMeanderInductance(pluginmath::CeilInt(typedN), R, W, h, d, a);
+        if (!(R.L > 0)) {
+            ShowSpirexBox(GetLangText(3012), QMessageBox::Warning);
+            return;
+        }
+        const QString tab = QStringLiteral("\t"), blank = QStringLiteral(" "), unit = blank + GetLangText(3007);
+        QStringList lines;
+        lines << tab + GetLangText(2003) + blank + sLabel2->text() + QStringLiteral(" = ") + FloatText(typedN)
+              << tab + GetLangText(3008) + blank + FloatText(a) + unit
+              << tab + GetLangText(2004) + blank + FloatText(d) + unit
+              << tab + GetLangText(2002) + blank + FloatText(h) + unit
+              << tab + GetLangText(3009) + blank + FloatText(W) + unit
+              << QStringLiteral("=>") + GetLangText(3010) + blank + FloatText(R.L) + blank + GetLangText(3011)
+              << QStringLiteral("=>") + GetLangText(2005) + blank + FloatText(R.s) + unit;
+        ResultList = lines;
+        WriteBlock();
+    } catch (const std::exception&) {
+        ShowSpirexBox(GetLangText(3013), QMessageBox::Critical);
+    }
+}
+
+void TmeandrP::sBitBtn1Click()
+{
+    reject();
+}
+
+void TmeandrP::sSpeedButton2Click()
+{
+    OpenHelpPage(QStringLiteral("/man/meandr.html"), QStringLiteral("/zigzag-board-coil.html"));
+}
+
+void ShowPluginForm(TPluginLog* log)
+{
+    if (PluginForm)
+        return;
+    RunPluginForm(new TmeandrP, log);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The window of the meander PCB coil plug-in.
+#include "plugins/frame/PluginFrame.h"
+
+class QLabel;
+class QToolButton;
+class TNumEditX;
+
+class TmeandrP : public TPluginForm {
+    Q_OBJECT
+public:
+    TmeandrP();
+
+    QLabel* sLabel1;          // the note of thanks
+    QLabel* sLabel2;          // N
+    TNumEditX* NumEditX2;
+    QLabel* sLabel4;          // a
+    TNumEditX* NumEditX3;
+    QLabel* sLabel5;
+    QLabel* sLabel6;          // d
+    TNumEditX* NumEditX4;
+    QLabel* sLabel7;
+    QLabel* sLabel8;          // h
+    TNumEditX* NumEditX5;
+    QLabel* sLabel9;
+    QLabel* sLabel3;          // W
+    TNumEditX* NumEditX6;
+    QLabel* sLabel10;
+    QToolButton* sSpeedButton2; // web help
+
+    void sBitBtn2Click();     // Calculate
+    void sBitBtn1Click();     // Exit
+    void sSpeedButton2Click();
+
+protected:
+    void FormShow() override;
+};
+
+void ShowPluginForm(TPluginLog* log);

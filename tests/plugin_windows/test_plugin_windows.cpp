@@ -1,0 +1,546 @@
+// The ferrite, screen, rectangular loop, multi-loop and meander plug-ins, built as shipped, run
+// through the main window's Plugins menu from a temporary program folder.
+#include "PluginFixture.h"
+
+#include "shared/GettingFileVersion.h"
+
+#include <QDesktopServices>
+#include <QSlider>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QToolTip>
+#include <QUrl>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Records the addresses a help button opens instead of starting a browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> Urls;
+    QByteArray Bytes;   // the opened file's content at the moment it was opened
+public slots:
+    void Open(const QUrl& url)
+    {
+        Urls << url;
+        QFile f(url.toLocalFile());
+        if (f.open(QIODevice::ReadOnly))
+            Bytes = f.readAll();
+    }
+};
+
+int PictureCount(const QTextDocument* doc)
+{
+    int n = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                ++n;
+    return n;
+}
+
+using Inputs = std::vector<std::pair<const char*, const char*>>;
+
+const QString Separator = QStringLiteral("plugin ") + QString(71, QLatin1Char('-'));
+
+// One plug-in of this folder: its file, menu caption, window and a worked example.
+struct Plugin {
+    const char* file;
+    const char* caption;
+    QSize size;
+    const char* title;      // before the version
+    Inputs example;
+    const char* lines;      // the block's lines for the example
+};
+
+const Plugin Plugins[] = {
+    {"ferrite", "Ferrite", QSize(709, 532), "Ferrite core v",
+     {{"NumEditX2", "100"}, {"NumEditX3", "10"}, {"NumEditX4", "400"}, {"NumEditX5", "10"}, {"NumEditX6", "0"},
+      {"NumEditX7", "0.5"}},
+     "Inductance: 100 µH\n"
+     "\tCore parameters:\n"
+     "\t\tLength of core l: 100 mm\n"
+     "\t\tDiameter of core d: 10 mm\n"
+     "\t\tPermeability µ: 400\n"
+     "\t\tCore shift x: 0 mm\n"
+     "\tCoil parameters:\n"
+     "\t\tFormer diameter dk: 10 mm\n"
+     "\t\tWire diameter dw: 0.5 mm\n"
+     "\t\tPacking factor p: 1\n"
+     "=>Number of turns of the coil N = 23\n"
+     "=>\"Al \"factor of the core : 194\n"
+     "=>Length of winding a: 11.5 mm\n"},
+    {"screen", "screen", QSize(567, 361), "Shield influence v ",
+     {{"NumEditX5", "10"}, {"NumEditX1", "10"}, {"NumEditX2", "20"}, {"NumEditX3", "20"}, {"NumEditX4", "40"}},
+     "\tInductance: 10 µH\n"
+     "\tDiameter of the coil D: 10 mm\n"
+     "\tLength of winding L: 20 mm\n"
+     "\tDiameter of screen Ds: 20 mm\n"
+     "\tHigh of screen H: 40 mm\n"
+     "\tForm of screen -> Cylindrical\n"
+     "=> Resulting inductance: 8.203 µH\n"
+     "=> Reducing of inductance: 18 %\n"},
+    {"quad_frame", "Rectangular loop", QSize(556, 320), "Rectangular single loop v",
+     {{"NumEditX1", "100"}, {"NumEditX2", "50"}, {"NumEditX3", "1"}, {"NumEditX4", "1"}},
+     "\tWidth a = 100 mm\n"
+     "\tHigh b = 50 mm\n"
+     "\tDiameter of a wire d = 1 mm\n"
+     "=>Inductance: 0.263 µH\n"},
+    {"manyturn", "Multi loop", QSize(567, 361), "Multiwinding loop v",
+     {{"NumEditX5", "10"}, {"NumEditX1", "100"}, {"NumEditX2", "1"}},
+     "\tInductance: 10 µH\n"
+     "\tInner diameter of the coil D: 100 mm\n"
+     "\tDiameter of a wire d: 1 mm\n"
+     "=> Number of turns of the coil:  N =  6.7\n"
+     "=> Thickness of the loop  T =  4.3 mm\n"},
+    {"zigzag_board", "Meander coil on PCB", QSize(689, 379), "Meander coil on PCB v",
+     {{"NumEditX2", "5"}, {"NumEditX3", "10"}, {"NumEditX4", "2"}, {"NumEditX5", "10"}, {"NumEditX6", "0.5"}},
+     "\tNumber of turns: N = 5\n"
+     "\tLength a: 10 mm\n"
+     "\tWidth of turn d: 2 mm\n"
+     "\tHigh of turn h: 10 mm\n"
+     "\tWidth of trace W: 0.5 mm\n"
+     "=>Inductance: 67.515 nH\n"
+     "=>Length of winding: 40 mm\n"},
+};
+
+const Plugin& PluginOf(const char* file)
+{
+    for (const Plugin& p : Plugins)
+        if (qstrcmp(p.file, file) == 0)
+            return p;
+    std::abort();
+}
+
+class PluginWindows : public PluginFixture {
+protected:
+    void SetUp() override
+    {
+        PluginFixture::SetUp();
+        for (const Plugin& p : Plugins)
+            AddPluginFile(BuiltPlugin(QLatin1String(p.file)), QLatin1String(p.file) + QStringLiteral(".spm"));
+        Start();
+        // The ferrite plug-in starts from the host's wanted inductance.
+        Window->d.Induct = 100.0L;
+    }
+    QAction* Item(const Plugin& p) { return PluginItem(QString::fromUtf8(p.caption)); }
+    static void TypeAll(QDialog* w, const Inputs& inputs)
+    {
+        for (const auto& [edit, value] : inputs)
+            Type(w, edit, QString::fromUtf8(value));
+    }
+    // Runs the plug-in, types the inputs and presses Calculate; body (if any) runs afterwards.
+    bool Calculate(const Plugin& p, const Inputs& inputs, const std::function<void(QDialog*)>& body = {})
+    {
+        return RunPlugin(Item(p), [&](QDialog* w) {
+            TypeAll(w, inputs);
+            Click(w, "sBitBtn2");
+            if (body)
+                body(w);
+        });
+    }
+    QString LogText() const { return Window->RichEdit1->toPlainText(); }
+    QString Block(const QString& title, const QString& lines) const
+    {
+        return Separator + QStringLiteral("\n\n") + title + QStringLiteral("\n\n") + lines;
+    }
+};
+
+TEST_F(PluginWindows, MenuListsEveryPluginWithItsPicture)
+{
+    for (const Plugin& p : Plugins) {
+        QAction* item = Item(p);
+        ASSERT_NE(item, nullptr) << p.file;
+        EXPECT_FALSE(item->icon().isNull()) << p.file;
+    }
+}
+
+TEST_F(PluginWindows, ExampleWritesTheBlockLineByLine)
+{
+    for (const Plugin& p : Plugins) {
+        Window->RichEdit1->ClearAll();
+        QString title, file;
+        QSize size;
+        EXPECT_TRUE(Calculate(p, p.example, [&](QDialog* w) {
+            title = Own(w->windowTitle());
+            file = Text(w, "sLabelFX1");
+            size = w->size();
+            EXPECT_TRUE(w->isVisible());
+        })) << p.file;
+        const QString version = GetFileVersionString(Folder + QStringLiteral("Plugins/") + QLatin1String(p.file) + QStringLiteral(".spm"));
+        EXPECT_FALSE(version.isEmpty());
+        EXPECT_EQ(title, QString::fromUtf8(p.title) + version) << p.file;
+        EXPECT_EQ(file, QStringLiteral("Plugin file: ") + QLatin1String(p.file) + QStringLiteral(".spm"));
+        EXPECT_EQ(size, p.size) << p.file;
+        EXPECT_EQ(LogText().toStdString(), Block(title, QString::fromUtf8(p.lines)).toStdString()) << p.file;
+        EXPECT_EQ(Window->RichEdit1->SelStart(), Window->RichEdit1->LineIndex(Window->RichEdit1->LineCount()));
+        EXPECT_EQ(PictureCount(Window->RichEdit1->document()), 0) << p.file;
+        EXPECT_FALSE(Loaded(Folder + QStringLiteral("Plugins/") + QLatin1String(p.file) + QStringLiteral(".spm")));
+    }
+}
+
+// A failing calculation leaves the log as it was and the window open; the message, its icon and
+// its box are those of the plug-in.
+TEST_F(PluginWindows, BadInputGivesThePluginsMessageAndNoBlock)
+{
+    struct Case {
+        const char* plugin;
+        const char* what;
+        Inputs change;
+        const char* message;   // nullptr: no message at all
+        QMessageBox::Icon icon;
+        const char* boxTitle;
+    };
+    const char* const wrong = "Wrong data was entered";
+    const char* const shift = "Length of winding or coil shift greater then rod length";
+    const Case cases[] = {
+        {"ferrite", "shift beyond 0.44 of the rod", {{"NumEditX6", "45"}}, shift, QMessageBox::Critical, "Error"},
+        {"ferrite", "no wanted inductance", {{"NumEditX1", "0"}}, shift, QMessageBox::Critical, "Error"},
+        {"ferrite", "zero permeability", {{"NumEditX4", "0"}}, shift, QMessageBox::Critical, "Error"},
+        {"ferrite", "zero rod diameter", {{"NumEditX3", "0"}}, shift, QMessageBox::Critical, "Error"},
+        {"ferrite", "zero rod length", {{"NumEditX2", "0"}}, nullptr, QMessageBox::NoIcon, ""},
+        {"ferrite", "zero wire", {{"NumEditX7", "0"}}, nullptr, QMessageBox::NoIcon, ""},
+        {"screen", "coil wider than the screen", {{"NumEditX1", "25"}}, wrong, QMessageBox::Critical, "Error"},
+        {"screen", "coil longer than the screen", {{"NumEditX2", "45"}}, wrong, QMessageBox::Critical, "Error"},
+        {"screen", "no screen", {{"NumEditX1", "0"}, {"NumEditX3", "0"}}, wrong, QMessageBox::Critical, "Error"},
+        {"screen", "no height", {{"NumEditX2", "0"}, {"NumEditX4", "0"}}, wrong, QMessageBox::Critical, "Error"},
+        {"screen", "no inductance", {{"NumEditX5", "0"}}, wrong, QMessageBox::Critical, "Error"},
+        {"quad_frame", "zero side", {{"NumEditX1", "0"}}, wrong, QMessageBox::Critical, "Spirex"},
+        {"quad_frame", "zero wire", {{"NumEditX3", "0"}}, wrong, QMessageBox::Critical, "Spirex"},
+        {"quad_frame", "beyond the 32-bit range", {{"NumEditX1", "1000000000"}, {"NumEditX2", "1000000000"}}, wrong,
+         QMessageBox::Critical, "Spirex"},
+        {"manyturn", "no diameters", {{"NumEditX1", "0"}, {"NumEditX2", "0"}}, wrong, QMessageBox::Critical, "Error"},
+        {"manyturn", "no wanted inductance", {{"NumEditX5", "0"}}, wrong, QMessageBox::Critical, "Error"},
+        {"manyturn", "beyond any loop", {{"NumEditX5", "1000000000000"}}, wrong, QMessageBox::Critical, "Error"},
+        {"zigzag_board", "no trace width", {{"NumEditX6", "0"}}, "Coil can not be realized", QMessageBox::Warning, "Spirex"},
+        {"zigzag_board", "no turns", {{"NumEditX2", "0"}}, "Coil can not be realized", QMessageBox::Warning, "Spirex"},
+    };
+    for (const Case& c : cases) {
+        const Plugin& p = PluginOf(c.plugin);
+        Window->RichEdit1->ClearAll();
+        Window->RichEdit1->AppendLine(QStringLiteral("before"));
+        Inputs inputs = p.example;
+        inputs.insert(inputs.end(), c.change.begin(), c.change.end());
+        EXPECT_TRUE(Calculate(p, inputs, [&](QDialog* w) { EXPECT_TRUE(w->isVisible()) << c.what; })) << c.what;
+        EXPECT_EQ(LogText(), QStringLiteral("before\n")) << c.plugin << ": " << c.what;
+        if (c.message == nullptr) {
+            EXPECT_EQ(Boxes.Texts, QStringList()) << c.what;
+        } else {
+            EXPECT_EQ(Boxes.Texts, QStringList{QString::fromUtf8(c.message)}) << c.plugin << ": " << c.what;
+            EXPECT_EQ(Boxes.Icons, QList<int>{c.icon}) << c.plugin << ": " << c.what;
+            EXPECT_EQ(Boxes.Titles, QStringList{QString::fromUtf8(c.boxTitle)}) << c.plugin << ": " << c.what;
+        }
+        Boxes.Clear();
+    }
+}
+
+// The edits take no minus sign; a negative value can only come from the settings file.
+TEST_F(PluginWindows, MeanderNegativeSavedValueIsWrongData)
+{
+    const Plugin& p = PluginOf("zigzag_board");
+    Ini().WriteFloat(QStringLiteral("meandr"), QStringLiteral("a"), -10);
+    Inputs inputs = p.example;
+    std::erase_if(inputs, [](const auto& input) { return qstrcmp(input.first, "NumEditX3") == 0; });
+    EXPECT_TRUE(Calculate(p, inputs));
+    EXPECT_EQ(LogText(), QString());
+    EXPECT_EQ(Boxes.Texts, QStringList{QStringLiteral("Wrong data was entered")});
+    EXPECT_EQ(Boxes.Icons, QList<int>{QMessageBox::Critical});
+    EXPECT_EQ(Boxes.Titles, QStringList{QStringLiteral("Spirex")});
+    Boxes.Clear();
+}
+
+// The first run stands beside the host with the default inputs; closing saves the inputs (also
+// without a calculation) and the position, which the second run restores.
+TEST_F(PluginWindows, SettingsRoundTrip)
+{
+    struct Case {
+        const char* plugin;
+        const char* section;
+        std::vector<std::pair<const char*, const char*>> edits;   // edit, key
+        const char* firstValues;                                  // the edits' texts at the first run
+    };
+    const Case cases[] = {
+        {"ferrite", "ferrite",
+         {{"NumEditX3", "D"}, {"NumEditX2", "l"}, {"NumEditX4", "m"}, {"NumEditX6", "x"}, {"NumEditX5", "Dk"}, {"NumEditX7", "Dw"}},
+         "000000"},
+        {"screen", "screen", {{"NumEditX5", "Ind"}, {"NumEditX1", "D"}, {"NumEditX2", "l"}, {"NumEditX3", "Ds"}, {"NumEditX4", "H"}}, "00000"},
+        {"quad_frame", "rect", {{"NumEditX1", "a"}, {"NumEditX2", "b"}, {"NumEditX3", "d"}, {"NumEditX4", "m"}}, "0001"},
+        {"manyturn", "manyturn", {{"NumEditX5", "L"}, {"NumEditX1", "D"}, {"NumEditX2", "dw"}}, "000"},
+        {"zigzag_board", "meandr", {{"NumEditX2", "N"}, {"NumEditX3", "a"}, {"NumEditX4", "d"}, {"NumEditX5", "h"}, {"NumEditX6", "W"}},
+         "00000"},
+    };
+    Window->move(140, 90);
+    QApplication::processEvents();
+    const QRect host = Window->frameGeometry();
+    for (const Case& c : cases) {
+        const Plugin& p = PluginOf(c.plugin);
+        QPoint first;
+        QString shown;
+        EXPECT_TRUE(RunPlugin(Item(p), [&](QDialog* w) {
+            first = w->pos();
+            for (const auto& [edit, key] : c.edits)
+                shown += Text(w, edit);
+            int n = 1;
+            for (const auto& [edit, key] : c.edits)
+                Type(w, edit, QString::number(n++) + QStringLiteral(".5"));
+            w->move(300, 200);
+        }));
+        EXPECT_EQ(first, QPoint(host.left(), host.top() + 30)) << c.plugin;
+        EXPECT_EQ(shown, QLatin1String(c.firstValues)) << c.plugin;
+        TIniFile ini = Ini();
+        const QString section = QLatin1String(c.section);
+        EXPECT_EQ(ini.ReadInteger(QStringLiteral("layout"), section + QStringLiteral("_x"), -1), 300) << c.plugin;
+        EXPECT_EQ(ini.ReadInteger(QStringLiteral("layout"), section + QStringLiteral("_y"), -1), 200) << c.plugin;
+        int n = 1;
+        for (const auto& [edit, key] : c.edits)
+            EXPECT_EQ(static_cast<double>(ini.ReadFloat(section, QLatin1String(key), -1)), n++ + 0.5) << c.plugin << " " << key;
+
+        QPoint second;
+        QStringList values, expected;
+        EXPECT_TRUE(RunPlugin(Item(p), [&](QDialog* w) {
+            second = w->pos();
+            for (const auto& [edit, key] : c.edits)
+                values << Text(w, edit);
+        }));
+        for (int i = 1; i <= static_cast<int>(c.edits.size()); ++i)
+            expected << QString::number(i) + QStringLiteral(".5");
+        EXPECT_EQ(second, QPoint(300, 200)) << c.plugin;
+        EXPECT_EQ(values, expected) << c.plugin;
+    }
+    EXPECT_EQ(LogText(), QString());
+}
+
+TEST_F(PluginWindows, RussianTexts)
+{
+    Ini().WriteString(QStringLiteral("Language"), QStringLiteral("Default"), QStringLiteral("russian"));
+    struct Case {
+        const char* plugin;
+        const char* title;
+        const char* line;   // one line of the example's block
+    };
+    const Case cases[] = {
+        {"ferrite", "Ферритовый сердечник v", "=>Число витков катушки N = 23"},
+        {"ferrite", "Ферритовый сердечник v", "\t\tДиаметр провода dw: 0.5 мм"},
+        {"screen", "Влияние экрана v ", "=> Результирующая индуктивность: 8.203 µH"},
+        {"screen", "Влияние экрана v ", "\tФорма экрана -> Цилиндрический"},
+        {"quad_frame", "Одиночная квадратная рамка v", "\t Ширина a = 100 мм"},
+        {"quad_frame", "Одиночная квадратная рамка v", "\t Диаметр провода d = 1 мм"},
+        {"quad_frame", "Одиночная квадратная рамка v", "=>Индуктивность: 0.263 µГн"},
+        {"manyturn", "Многовитковая круглая петля v", "=> Число витков катушки:  N =  6.7"},
+        {"manyturn", "Многовитковая круглая петля v", "=> Толщина петли  T =  4.3 мм"},
+        {"zigzag_board", "Печатная катушка в форме меандра v", "=>Индуктивность: 67.515 нГн"},
+        {"zigzag_board", "Печатная катушка в форме меандра v", "\tЧисло витков катушки N = 5"},
+    };
+    for (const Case& c : cases) {
+        const Plugin& p = PluginOf(c.plugin);
+        Window->RichEdit1->ClearAll();
+        QString title;
+        EXPECT_TRUE(Calculate(p, p.example, [&](QDialog* w) { title = Own(w->windowTitle()); }));
+        EXPECT_TRUE(title.startsWith(QString::fromUtf8(c.title))) << title.toStdString();
+        EXPECT_TRUE(LogText().split(QLatin1Char('\n')).contains(QString::fromUtf8(c.line)))
+            << c.plugin << ": " << c.line << "\n" << LogText().toStdString();
+    }
+}
+
+TEST_F(PluginWindows, PictureOnlyWithPrintImage)
+{
+    for (bool print : {false, true}) {
+        Ini().WriteBool(QStringLiteral("SaveData"), QStringLiteral("Print_Image"), print);
+        for (const Plugin& p : Plugins) {
+            Window->RichEdit1->ClearAll();
+            EXPECT_TRUE(Calculate(p, p.example));
+            EXPECT_EQ(PictureCount(Window->RichEdit1->document()), print ? 1 : 0) << p.file;
+            // The picture stands right after the caption line.
+            if (print) {
+                EXPECT_EQ(LogText().split(QLatin1Char('\n')).value(4), QString(QChar::ObjectReplacementCharacter)) << p.file;
+            }
+        }
+    }
+}
+
+TEST_F(PluginWindows, HelpButtonsOpenTheLanguagesPage)
+{
+    struct Case {
+        const char* plugin;
+        const char* button;
+        const char* ru;
+        const char* en;
+    };
+    const Case cases[] = {
+        {"ferrite", "sSpeedButton2", "man/ferrite-rod.html", "ferrite-rod-core-coil.html"},
+        {"screen", "sSpeedButton1", "man/screen.html", "shield-inductance.html"},
+        {"quad_frame", "sSpeedButton2", "man/square.html", "rectangular-frame-inductor.html"},
+        {"manyturn", "sSpeedButton1", "man/manyturn.html", "multi-winding-round-loop.html"},
+        {"zigzag_board", "sSpeedButton2", "man/meandr.html", "zigzag-board-coil.html"},
+    };
+    UrlCatcher urls;
+    for (const char* language : {"RUSSIAN", "ENGLISH"}) {
+        Ini().WriteString(QStringLiteral("Language"), QStringLiteral("Default"), QLatin1String(language));
+        const bool ru = qstrcmp(language, "RUSSIAN") == 0;
+        for (const Case& c : cases) {
+            urls.Urls.clear();
+            EXPECT_TRUE(RunPlugin(Item(PluginOf(c.plugin)), [&](QDialog* w) { Click(w, c.button); }));
+            const QString page = Folder + (ru ? QStringLiteral("Help/ru/") : QStringLiteral("Help/en/")) + QLatin1String(ru ? c.ru : c.en);
+            EXPECT_EQ(urls.Urls, QList<QUrl>{QUrl::fromLocalFile(page)}) << c.plugin << " " << language;
+        }
+    }
+}
+
+TEST_F(PluginWindows, FerriteShowsTheHostsInductanceAndHandsItsOwnBack)
+{
+    const Plugin& p = PluginOf("ferrite");
+    Ini().WriteFloat(QStringLiteral("ferrite"), QStringLiteral("l"), 80);
+    QString shown;
+    EXPECT_TRUE(RunPlugin(Item(p), [&](QDialog* w) {
+        shown = Text(w, "NumEditX1") + QLatin1Char(' ') + Text(w, "NumEditX2");
+        Type(w, "NumEditX1", QStringLiteral("250"));
+        w->findChild<QSlider*>(QStringLiteral("sTrackBar1"))->setValue(5);
+    }));
+    EXPECT_EQ(shown, QStringLiteral("100 80"));
+    TIniFile ini = Ini();
+    EXPECT_EQ(static_cast<double>(ini.ReadFloat(QStringLiteral("Data"), QStringLiteral("Induct"), -1)), 250.0);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("ferrite"), QStringLiteral("p"), -1), 5);
+
+    // The next run shows the host's value again, and the saved packing factor.
+    Window->d.Induct = 100.0L;
+    int position = -1;
+    EXPECT_TRUE(Calculate(p, p.example, [&](QDialog* w) {
+        shown = Text(w, "NumEditX1");
+        position = w->findChild<QSlider*>(QStringLiteral("sTrackBar1"))->value();
+    }));
+    EXPECT_EQ(shown, QStringLiteral("100"));
+    EXPECT_EQ(position, 5);
+    EXPECT_TRUE(LogText().split(QLatin1Char('\n')).contains(QStringLiteral("\t\tPacking factor p: 1.5")));
+}
+
+TEST_F(PluginWindows, FerriteOfflineHelpLivesInAPrivateFolderUntilTheWindowCloses)
+{
+    const Plugin& p = PluginOf("ferrite");
+    UrlCatcher urls;
+    for (const char* language : {"ENGLISH", "RUSSIAN"}) {
+        Ini().WriteString(QStringLiteral("Language"), QStringLiteral("Default"), QLatin1String(language));
+        urls.Urls.clear();
+        bool existedWhileOpen = false;
+        EXPECT_TRUE(RunPlugin(Item(p), [&](QDialog* w) {
+            Click(w, "sSpeedButton1");
+            Click(w, "sSpeedButton1");   // a second click writes the document again
+            ASSERT_EQ(urls.Urls.size(), 2);
+            existedWhileOpen = QFile::exists(urls.Urls.at(1).toLocalFile());
+        }));
+        ASSERT_EQ(urls.Urls.size(), 2) << language;
+        const QString file = urls.Urls.at(1).toLocalFile();
+        EXPECT_TRUE(existedWhileOpen);
+        EXPECT_NE(QFileInfo(file).absolutePath(), QDir::tempPath()) << file.toStdString();
+        EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(file).absolutePath()));
+        const QString text = QString::fromUtf8(urls.Bytes);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("<!DOCTYPE html>")));
+        const QString heading = qstrcmp(language, "RUSSIAN") == 0 ? QStringLiteral("Катушка на ферритовом стержне")
+                                                                    : QStringLiteral("Coil on a ferrite rod");
+        EXPECT_TRUE(text.contains(heading));
+    }
+}
+
+// The radio group is the plug-in's own copy of the class: it is reached through its buttons.
+int CheckedItem(QDialog* w)
+{
+    const QList<QAbstractButton*> items = w->findChild<QGroupBox*>(QStringLiteral("sRadioGroup1"))->findChildren<QAbstractButton*>();
+    for (int i = 0; i < items.size(); ++i)
+        if (items.at(i)->isChecked())
+            return i;
+    return -1;
+}
+
+TEST_F(PluginWindows, ScreenShapeChoiceAndItsPicture)
+{
+    const Plugin& p = PluginOf("screen");
+    qint64 cylinder = 0, rectangle = 0;
+    int first = -1;
+    EXPECT_TRUE(Calculate(p, p.example, [&](QDialog* w) {
+        auto* image = w->findChild<QLabel*>(QStringLiteral("Image2"));
+        ASSERT_NE(image, nullptr);
+        first = CheckedItem(w);
+        cylinder = image->pixmap().cacheKey();
+        EXPECT_FALSE(image->pixmap().isNull());
+        w->findChild<QGroupBox*>(QStringLiteral("sRadioGroup1"))->findChildren<QAbstractButton*>().at(1)->click();
+        rectangle = image->pixmap().cacheKey();
+        Click(w, "sBitBtn2");
+    }));
+    EXPECT_EQ(first, 0);
+    EXPECT_NE(cylinder, rectangle);
+    const QStringList lines = LogText().split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("\tForm of screen -> Rectangular")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("=> Resulting inductance: 8.709 µH")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("=> Reducing of inductance: 13 %")));
+    // The next run opens with the cylinder again.
+    int index = -1;
+    EXPECT_TRUE(RunPlugin(Item(p), [&](QDialog* w) { index = CheckedItem(w); }));
+    EXPECT_EQ(index, 0);
+}
+
+TEST_F(PluginWindows, ScreenTouchingTheCoilLosesAllInductance)
+{
+    const Plugin& p = PluginOf("screen");
+    EXPECT_TRUE(Calculate(p, {{"NumEditX5", "10"}, {"NumEditX1", "20"}, {"NumEditX2", "40"}, {"NumEditX3", "20"}, {"NumEditX4", "40"}}));
+    const QStringList lines = LogText().split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("=> Resulting inductance: 0 µH")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("=> Reducing of inductance: 100 %")));
+}
+
+TEST_F(PluginWindows, RectangularLoopInformationHint)
+{
+    const Plugin& p = PluginOf("quad_frame");
+    for (const char* language : {"ENGLISH", "RUSSIAN"}) {
+        Ini().WriteString(QStringLiteral("Language"), QStringLiteral("Default"), QLatin1String(language));
+        QString hint;
+        EXPECT_TRUE(RunPlugin(Item(p), [&](QDialog* w) {
+            Click(w, "sSpeedButton1");
+            hint = Own(QToolTip::text());
+        }));
+        if (qstrcmp(language, "RUSSIAN") == 0) {
+            EXPECT_EQ(hint, QStringLiteral("a, b - размеры рамки в мм\nd - диаметр провода рамки мм\n"
+                                           "µ - относительная магнитная проницаемость \nметалла из которого изготовлена рамка\n"
+                                           "(для немагнитных металлов µ~1)\n"));
+        } else {
+            EXPECT_EQ(hint, QStringLiteral("a, b - loop dimensions mm\nd - wire diameter mm\nµ - magnetic permrability \n"
+                                           "of loop metal\n(for non magnetic µ~1)\n"));
+        }
+        QToolTip::hideText();
+    }
+}
+
+TEST_F(PluginWindows, MeanderCountsWholeTurnsButShowsTheTypedNumber)
+{
+    const Plugin& p = PluginOf("zigzag_board");
+    Inputs inputs = p.example;
+    inputs.emplace_back("NumEditX2", "4.2");
+    EXPECT_TRUE(Calculate(p, inputs));
+    const QStringList lines = LogText().split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("\tNumber of turns: N = 4.2")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("=>Inductance: 67.515 nH")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("=>Length of winding: 40 mm")));
+}
+
+TEST_F(PluginWindows, RunWhileTheWindowIsOpenOpensNothing)
+{
+    for (const Plugin& p : Plugins) {
+        int dialogs = 0;
+        EXPECT_TRUE(RunPlugin(Item(p), [&](QDialog*) {
+            Item(p)->trigger();   // returns at once
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<QDialog*>(w) && w->isVisible())
+                    ++dialogs;
+        }));
+        EXPECT_EQ(dialogs, 1) << p.file;
+    }
+}
+
+} // namespace
+
+#include "test_plugin_windows.moc"
