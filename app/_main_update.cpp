@@ -68,6 +68,18 @@ private:
     QString FLoadError;
 };
 
+// The function for a check the user asked for; when it is missing the reason is shown, and the
+// caller makes no call.
+template <class F>
+F UserCheckFunction(const TUpdateLibrary& library, const char* name, T_Spirex* window)
+{
+    const F function = library.Function<F>(name);
+    if (!function)
+        QMessageBox::warning(window, ApplicationTitle,
+            library.Problem(name, [window](const QString& s) { return window->TranslateText(s); }));
+    return function;
+}
+
 } // namespace
 
 void T_Spirex::CreateUpdateHelpCommands()
@@ -138,12 +150,9 @@ void T_Spirex::Checkforupdate2Click()
 {
     {
         const TUpdateLibrary library;
-        const auto check = library.Function<TCheckForUpdate>("CheckForUpdate");
-        if (!check) {
-            QMessageBox::warning(this, ApplicationTitle,
-                library.Problem("CheckForUpdate", [this](const QString& s) { return TranslateText(s); }));
+        const auto check = UserCheckFunction<TCheckForUpdate>(library, "CheckForUpdate", this);
+        if (!check)
             return;
-        }
         check(1);
     }
     SettingsIni->WriteDate(FirstStart, LastUpdated, UpdateClock().date());
@@ -152,12 +161,9 @@ void T_Spirex::Checkforupdate2Click()
 void T_Spirex::CheckforPluginUpdateClick()
 {
     const TUpdateLibrary library;
-    const auto check = library.Function<TCheckForPlugins>("CheckForPlugins");
-    if (!check) {
-        QMessageBox::warning(this, ApplicationTitle,
-            library.Problem("CheckForPlugins", [this](const QString& s) { return TranslateText(s); }));
+    const auto check = UserCheckFunction<TCheckForPlugins>(library, "CheckForPlugins", this);
+    if (!check)
         return;
-    }
     // UTF-16 copies that live for the call, and a null pointer after the last one.
     std::vector<std::u16string> texts;
     texts.reserve(static_cast<size_t>(PluginList.size()));

@@ -2,6 +2,7 @@
 // pane's context menu, the links and the closing click.
 #include "tests/app/AppFixture.h"
 #include "QtPrinters.h"
+#include "UrlCatcher.h"
 
 #include "app/_AboutWnd.h"
 #include "platform/ResourceModule.h"
@@ -151,6 +152,7 @@ TEST_F(AboutTest, UpdateButtonRunsTheVersionCheck)
 
 TEST_F(AboutTest, LinksWithoutAnAddressArePlainAndOpenNothing)
 {
+    UrlCatcher desktop;
     TAboutWnd& a = Open("ENGLISH");
     for (TWebLabel* l : {a.sWebLabel1, a.sWebLabel2}) {
         const bool configured = l == a.sWebLabel1 ? !a.WebAddress().isEmpty() : !a.MailAddress().isEmpty();
@@ -159,6 +161,7 @@ TEST_F(AboutTest, LinksWithoutAnAddressArePlainAndOpenNothing)
             EXPECT_EQ(l->text(), QStringLiteral("\u2014"));
             QTest::mouseClick(l, Qt::LeftButton); // a plain label's click is not the window's close
             EXPECT_TRUE(a.isVisible());
+            EXPECT_TRUE(desktop.Urls.isEmpty());
         }
     }
 }

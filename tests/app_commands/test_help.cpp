@@ -2,29 +2,11 @@
 // beside the program.
 #include "tests/app/AppFixture.h"
 #include "QtPrinters.h"
+#include "UrlCatcher.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QUrl>
-
-// Takes the addresses handed to the desktop instead of a browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    UrlCatcher()
-    {
-        for (const char* scheme : {"file", "http", "https", "mailto"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "Open");
-    }
-    ~UrlCatcher() override
-    {
-        for (const char* scheme : {"file", "http", "https", "mailto"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
-    QList<QUrl> Urls;
-public slots:
-    void Open(const QUrl& url) { Urls << url; }
-};
 
 namespace {
 
@@ -120,4 +102,3 @@ TEST_F(HelpTest, MenuShortcutAndToolbarButtonOpenHelp)
         EXPECT_TRUE(url.toLocalFile().endsWith(QLatin1String("/Help/en/single-layer-coil.html"))) << url.toString().toStdString();
 }
 
-#include "test_help.moc"

@@ -2,6 +2,7 @@
 // the RTF file as another reader sees it, and writes the disk refuses.
 #include "tests/app/AppFixture.h"
 #include "QtPrinters.h"
+#include "UrlCatcher.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -43,16 +44,6 @@ protected:
 
 private:
     QMessageBox::StandardButton FButton;
-};
-
-class OpenCatcher : public QObject {
-    Q_OBJECT
-public:
-    OpenCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
-    ~OpenCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> Urls;
-public slots:
-    void Open(const QUrl& url) { Urls << url; }
 };
 
 QByteArray FileBytes(const QString& path)
@@ -262,7 +253,7 @@ TEST_F(SavedLogTest, ToolbarAndPopupSaveTheWholeLog)
 
 TEST_F(SavedLogTest, OpenHandsTheChosenFileToTheDesktop)
 {
-    OpenCatcher desktop;
+    UrlCatcher desktop;
     T_Spirex& w = Start();
     FillLog();
     const QString before = w.RichEdit1->toHtml();
@@ -293,4 +284,3 @@ TEST_F(SavedLogTest, OpenHandsTheChosenFileToTheDesktop)
     EXPECT_EQ(desktop.Urls.size(), 1);
 }
 
-#include "test_saved_logs.moc"
