@@ -708,6 +708,71 @@ void T_Spirex::Options1Click()
 // ---------------------------------------------------------------------------------------------
 // Settings
 
+namespace {
+
+// The [Data] section of the settings file: the inputs of d, in the file's order. LoadInputData and
+// SaveInputData walk this one table.
+struct DataKey {
+    enum Kind { Integer, Number, NumberReadAgain } kind;
+    const char* key;
+    int32_t TIData::*integer = nullptr;
+    Extended TIData::*number = nullptr;
+    int integerDefault = 0;
+    Extended TIData::*numberDefault = nullptr; // a missing number takes this field's value (read before)
+};
+
+constexpr DataKey Int(const char* key, int32_t TIData::*f, int def = 0) { return {DataKey::Integer, key, f, nullptr, def, nullptr}; }
+constexpr DataKey Num(const char* key, Extended TIData::*f) { return {DataKey::Number, key, nullptr, f, 0, nullptr}; }
+
+const DataKey DataKeys[] = {
+    Int("WireMaterial", &TIData::w_material),
+    Int("WireType", &TIData::w_type),
+    Num("Frequency", &TIData::Frequency),
+    Num("Induct", &TIData::Induct),
+    Num("Capacity", &TIData::Capacity),
+    Num("D0", &TIData::D0),
+    Num("D1", &TIData::D1),
+    Num("Dw1", &TIData::Dw1),
+    Num("L1", &TIData::L1),
+    Num("k1", &TIData::k1),
+    // A file without a pitch starts the pitch at the wire diameter, which is read just before.
+    DataKey{DataKey::Number, "h1", nullptr, &TIData::h1, 0, &TIData::Dw1},
+    Int("n1", &TIData::_n1),
+    Num("Dm", &TIData::Dm),
+    Num("Dm_l", &TIData::Dm_l),
+    Num("Dm_w", &TIData::Dm_w),
+    Num("Dm_c", &TIData::Dm_c),
+    Num("Rm", &TIData::Rm),
+    Num("k", &TIData::k),
+    Num("D2o", &TIData::D2_outer),
+    Num("D2i", &TIData::D2_inner),
+    Num("h2", &TIData::h2),
+    // Read a second time (written once) with the toroids' inputs, whose wire diameter it also is:
+    // the same key gives the same value, kept so the reads stay as they always were.
+    DataKey{DataKey::NumberReadAgain, "Dw1", nullptr, &TIData::Dw1, 0, nullptr},
+    Num("m2", &TIData::m2),
+    Num("D7_1", &TIData::D7_1),
+    Num("D7_2", &TIData::D7_2),
+    Num("d7_3", &TIData::d7_3),
+    Num("d7_4", &TIData::d7_4),
+    Num("h7_1", &TIData::h7_1),
+    Num("h7_2", &TIData::h7_2),
+    Num("m7", &TIData::m7),
+    Num("D8_1", &TIData::D8_1),
+    Num("D8_2", &TIData::D8_2),
+    Num("D8_s", &TIData::D8_s),
+    Num("D8_W", &TIData::D8_W),
+    Num("D9_1", &TIData::D9_1),
+    Num("D9_2", &TIData::D9_2),
+    Num("L10", &TIData::L10),
+    Num("b", &TIData::b),
+    Num("D_loop", &TIData::D_loop),
+    Num("w", &TIData::w),
+    Int("w/s", &TIData::ws_ratio, 6),
+};
+
+} // namespace
+
 void T_Spirex::LoadInputData()
 {
     TIniFile& ini = *SettingsIni;
@@ -725,54 +790,19 @@ void T_Spirex::LoadInputData()
     if (!coilform::IsForm(FormCoil))
         FormCoil = coilform::Loop;
 
-    d.w_material = ini.ReadInteger(data, QStringLiteral("WireMaterial"), 0);
-    d.w_type = ini.ReadInteger(data, QStringLiteral("WireType"), 0);
-
-    // A hand-edited value beyond the number range reads as the default.
-    auto number = [&](const char* key, long double def = 0.0L) -> long double {
-        const long double v = ini.ReadFloat(data, QLatin1String(key), def);
-        return std::isfinite(v) ? v : def;
-    };
-    d.Frequency = number("Frequency");
-    d.Induct = number("Induct");
-    d.Capacity = number("Capacity");
-    d.D0 = number("D0");
-    d.D1 = number("D1");
-    d.Dw1 = number("Dw1");
-    d.L1 = number("L1");
-    d.k1 = number("k1");
-    d.h1 = number("h1", d.Dw1);
-    d._n1 = ini.ReadInteger(data, QStringLiteral("n1"), 0);
-    d.Dm = number("Dm");
-    d.Dm_l = number("Dm_l");
-    d.Dm_w = number("Dm_w");
-    d.Dm_c = number("Dm_c");
-    d.Rm = number("Rm");
-    d.k = number("k");
-    d.D2_outer = number("D2o");
-    d.D2_inner = number("D2i");
-    d.h2 = number("h2");
-    d.Dw1 = number("Dw1");
-    d.m2 = number("m2");
-    d.D7_1 = number("D7_1");
-    d.D7_2 = number("D7_2");
-    d.d7_3 = number("d7_3");
-    d.d7_4 = number("d7_4");
-    d.h7_1 = number("h7_1");
-    d.h7_2 = number("h7_2");
-    d.m7 = number("m7");
-    d.D8_1 = number("D8_1");
-    d.D8_2 = number("D8_2");
-    d.D8_s = number("D8_s");
-    d.D8_W = number("D8_W");
-    d.D9_1 = number("D9_1");
-    d.D9_2 = number("D9_2");
-    d.L10 = number("L10");
-    d.b = number("b");
-    d.D_loop = number("D_loop");
-    d.w = number("w");
-
-    d.ws_ratio = ini.ReadInteger(data, QStringLiteral("w/s"), 6);
+    for (const DataKey& k : DataKeys) {
+        switch (k.kind) {
+        case DataKey::Integer: d.*k.integer = ini.ReadInteger(data, QLatin1String(k.key), k.integerDefault); break;
+        case DataKey::Number:
+        case DataKey::NumberReadAgain: {
+            const long double def = k.numberDefault ? static_cast<long double>(d.*k.numberDefault) : 0.0L;
+            // A hand-edited value beyond the number range reads as the default.
+            const long double v = ini.ReadFloat(data, QLatin1String(k.key), def);
+            d.*k.number = std::isfinite(v) ? v : def;
+            break;
+        }
+        }
+    }
 }
 
 void T_Spirex::SaveInputData()
@@ -786,49 +816,21 @@ void T_Spirex::SaveInputData()
     ini.WriteInteger(layout, QStringLiteral("width"), width());
     ini.WriteInteger(layout, QStringLiteral("height"), height());
 
-    ini.WriteInteger(data, QStringLiteral("WireMaterial"), d.w_material);
-    ini.WriteInteger(data, QStringLiteral("WireType"), qMax(0, sComboBox2->currentIndex()));
-    ini.WriteInteger(QStringLiteral("SaveData"), QStringLiteral("ActivePage"), sPageControl1->currentIndex());
-
-    auto number = [&](const char* key, long double v) { ini.WriteFloat(data, QLatin1String(key), v); };
-    number("Frequency", d.Frequency);
-    number("Induct", d.Induct);
-    number("Capacity", d.Capacity);
-    number("D0", d.D0);
-    number("D1", d.D1);
-    number("Dw1", d.Dw1);
-    number("L1", d.L1);
-    number("k1", d.k1);
-    number("h1", d.h1);
-    ini.WriteInteger(data, QStringLiteral("n1"), d._n1);
-    number("Dm", d.Dm);
-    number("Dm_l", d.Dm_l);
-    number("Dm_w", d.Dm_w);
-    number("Dm_c", d.Dm_c);
-    number("Rm", d.Rm);
-    number("k", d.k);
-    number("D2o", d.D2_outer);
-    number("D2i", d.D2_inner);
-    number("h2", d.h2);
-    number("m2", d.m2);
-    number("D7_1", d.D7_1);
-    number("D7_2", d.D7_2);
-    number("d7_3", d.d7_3);
-    number("d7_4", d.d7_4);
-    number("h7_1", d.h7_1);
-    number("h7_2", d.h7_2);
-    number("m7", d.m7);
-    number("D8_1", d.D8_1);
-    number("D8_2", d.D8_2);
-    number("D8_s", d.D8_s);
-    number("D8_W", d.D8_W);
-    number("D9_1", d.D9_1);
-    number("D9_2", d.D9_2);
-    number("L10", d.L10);
-    number("b", d.b);
-    number("D_loop", d.D_loop);
-    number("w", d.w);
-    ini.WriteInteger(data, QStringLiteral("w/s"), d.ws_ratio);
+    for (const DataKey& k : DataKeys) {
+        switch (k.kind) {
+        case DataKey::Integer:
+            if (k.integer == &TIData::w_type) {
+                // The insulation type as the list shows it; the page follows it, as it always has.
+                ini.WriteInteger(data, QLatin1String(k.key), qMax(0, sComboBox2->currentIndex()));
+                ini.WriteInteger(QStringLiteral("SaveData"), QStringLiteral("ActivePage"), sPageControl1->currentIndex());
+            } else {
+                ini.WriteInteger(data, QLatin1String(k.key), d.*k.integer);
+            }
+            break;
+        case DataKey::Number: ini.WriteFloat(data, QLatin1String(k.key), d.*k.number); break;
+        case DataKey::NumberReadAgain: break;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

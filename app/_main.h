@@ -213,17 +213,12 @@ public:
     // True between StartCalculation and the end of the report.
     bool Calculating() const { return FCalculating; }
 
-    // TCalculationHost: what the worker's report reads and writes of the window.
+    // The LC circuit's results follow the coil's (tbAddResult down).
+    bool AddResultDown() const;
+    // TCalculationHost: where the worker's report goes.
     QString Translate(const QString& english) const override { return TranslateText(english); }
     void LogAddLine(const QString& line) override;
     void LogScrollToEnd() override;
-    QString CoilRow1UnitCaption() const override;
-    QString CoilRow2UnitCaption() const override;
-    QStringList InsulationItems() const override;
-    QString InsulationText() const override;
-    QString MaterialCaption() const override;
-    bool MaterialSelected(QString& item) const override;
-    bool AddResultDown() const override;
     void GiveWindowBack(bool waitHiddenLast) override;
     void ShowErrorBox(const QString& text) override;
     void SetRecord(const TIData& record) override;

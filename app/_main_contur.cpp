@@ -2,7 +2,6 @@
 // is computed from the other two, at once in the interface thread.
 #include "app/_main.h"
 
-#include "engine/EMathError.h"
 #include "engine/_coil_form.h"
 #include "engine/Mathematics.h"
 #include "platform/TIniFile.h"
@@ -162,8 +161,7 @@ void T_Spirex::sBitBtn1Click()
         default: break;
         }
 
-        // Ohms for µH and pF.
-        const long double rho = 1000.0L * mathchk::sqrt(mathchk::div(d.Induct, d.Capacity));
+        const long double rho = CharacteristicImpedance(d.Induct, d.Capacity);
         RichEdit1->AppendLine(QStringLiteral("=>") + TranslateText(QStringLiteral("Characteristic impedance"))
                               + QStringLiteral(": \u03C1 = ") + DisplayNumber(rho, 1) + QLatin1Char(' ')
                               + TranslateText(QStringLiteral("Ohm")));

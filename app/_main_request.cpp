@@ -81,6 +81,29 @@ void T_Spirex::Timer1Timer()
     }
 }
 
+namespace {
+// What the report repeats of the window, as it stands when the calculation starts.
+TReportView ReportView(const T_Spirex& w)
+{
+    TReportView v;
+    v.lengthUnit1 = w.sLabel3 ? w.sLabel3->text() : QString();
+    v.lengthUnit2 = w.sLabel5 ? w.sLabel5->text() : QString();
+    for (int i = 0; i < w.sComboBox2->count(); ++i)
+        v.insulationItems << w.sComboBox2->itemText(i);
+    v.insulationText = w.sComboBox2->currentText();
+    // The quality line names the material of the calculation: each tab has its own group.
+    const TRadioGroup* g = w.sPageControl1->currentIndex() == 1 ? w.sRadioGroup7 : w.sRadioGroup6;
+    if (g) {
+        v.materialCaption = g->title();
+        v.materialSelected = g->ItemIndex() >= 0 && g->ItemIndex() < g->Items().size();
+        if (v.materialSelected)
+            v.materialItem = g->Items().at(g->ItemIndex());
+    }
+    v.addResultDown = w.AddResultDown();
+    return v;
+}
+} // namespace
+
 void T_Spirex::StartCalculation(material mt, int wireType, int gParam)
 {
     Timer1->start();
@@ -89,8 +112,10 @@ void T_Spirex::StartCalculation(material mt, int wireType, int gParam)
     sPanel5->setEnabled(false);
     FCalculating = true;
     FWorker = new TThreadCalculate(false, d, InitMeasure, FormCoil, mt, wireType, gParam,
-                                   sPageControl1->currentIndex(), this);
+                                   sPageControl1->currentIndex(), this, ReportView(*this));
 }
+
+bool T_Spirex::AddResultDown() const { return tbAddResult->isChecked(); }
 
 void T_Spirex::LogAddLine(const QString& line) { RichEdit1->AppendLine(line); }
 
@@ -99,44 +124,6 @@ void T_Spirex::LogScrollToEnd()
     QScrollBar* bar = RichEdit1->verticalScrollBar();
     bar->setValue(bar->maximum());
 }
-
-QString T_Spirex::CoilRow1UnitCaption() const { return sLabel3 ? sLabel3->text() : QString(); }
-QString T_Spirex::CoilRow2UnitCaption() const { return sLabel5 ? sLabel5->text() : QString(); }
-
-QStringList T_Spirex::InsulationItems() const
-{
-    QStringList items;
-    for (int i = 0; i < sComboBox2->count(); ++i)
-        items << sComboBox2->itemText(i);
-    return items;
-}
-
-QString T_Spirex::InsulationText() const { return sComboBox2->currentText(); }
-
-namespace {
-// The quality line names the material of the calculation: each tab has its own group.
-TRadioGroup* MaterialGroup(const T_Spirex* w)
-{
-    return w->sPageControl1->currentIndex() == 1 ? w->sRadioGroup7 : w->sRadioGroup6;
-}
-} // namespace
-
-QString T_Spirex::MaterialCaption() const
-{
-    TRadioGroup* g = MaterialGroup(this);
-    return g ? g->title() : QString();
-}
-
-bool T_Spirex::MaterialSelected(QString& item) const
-{
-    TRadioGroup* g = MaterialGroup(this);
-    if (!g || g->ItemIndex() < 0 || g->ItemIndex() >= g->Items().size())
-        return false;
-    item = g->Items().at(g->ItemIndex());
-    return true;
-}
-
-bool T_Spirex::AddResultDown() const { return tbAddResult->isChecked(); }
 
 void T_Spirex::GiveWindowBack(bool waitHiddenLast)
 {

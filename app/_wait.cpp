@@ -35,21 +35,36 @@ void TWaitAnimation::SetAnimate(bool on)
     update();
 }
 
+QPointF TWaitAnimation::DotCentre(int i) const
+{
+    const QPointF centre = QRectF(rect()).center();
+    const qreal radius = qMin(width(), height()) / 2.0 - 9;
+    const qreal a = 2 * std::numbers::pi * i / Dots - std::numbers::pi / 2;
+    return QPointF(centre.x() + radius * std::cos(a), centre.y() + radius * std::sin(a));
+}
+
+QRegion TWaitAnimation::PaintedRegion() const
+{
+    QRegion region;
+    for (int i = 0; i < Dots; ++i) {
+        const QPoint at = DotCentre(i).toPoint();
+        region += QRegion(QRect(at - QPoint(6, 6), QSize(13, 13)), QRegion::Ellipse);
+    }
+    return region;
+}
+
 void TWaitAnimation::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     // No background: the window's colour is see-through, only the dots show.
-    const QPointF centre = QRectF(rect()).center();
-    const qreal radius = qMin(width(), height()) / 2.0 - 9;
     const QColor ink = palette().color(QPalette::Highlight);
     for (int i = 0; i < Dots; ++i) {
         // The head is the current frame; the dots behind it fade out.
         const int age = (FFrame - i + Dots) % Dots;
         QColor c = ink;
         c.setAlphaF(1.0 - 0.8 * age / (Dots - 1));
-        const qreal a = 2 * std::numbers::pi * i / Dots - std::numbers::pi / 2;
-        const QPointF at(centre.x() + radius * std::cos(a), centre.y() + radius * std::sin(a));
+        const QPointF at = DotCentre(i);
         p.setPen(Qt::NoPen);
         p.setBrush(c);
         p.drawEllipse(at, age == 0 ? 5.0 : 4.0, age == 0 ? 5.0 : 4.0);
@@ -103,6 +118,11 @@ void MakeWaitRegion(TWaitForm* form)
         region = any ? region.united(child->geometry()) : QRegion(child->geometry());
         any = true;
     }
-    if (any)
-        form->setMask(region);
+    if (!any)
+        return;
+    // The window's colour is see-through. Without a compositing window manager X shows no
+    // transparency, so the window is also shaped to what its animation paints.
+    if (form->JvGIFAnimator1 && form->JvGIFAnimator1->isVisibleTo(form))
+        region &= form->JvGIFAnimator1->PaintedRegion().translated(form->JvGIFAnimator1->pos());
+    form->setMask(region);
 }

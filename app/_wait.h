@@ -1,6 +1,7 @@
 #pragma once
 // The small animated window shown over the main window while a calculation runs longer than a
 // second.
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -11,11 +12,15 @@ public:
     explicit TWaitAnimation(QWidget* parent = nullptr);
     bool Animate() const { return FTimer.isActive(); }
     void SetAnimate(bool on);
+    // Where the animation paints (every frame paints the same dots, in other shades).
+    QRegion PaintedRegion() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QPointF DotCentre(int i) const;
+
     QTimer FTimer;
     int FFrame = 0;
 };

@@ -28,6 +28,11 @@ long double ResonanceCapacity(long double L, long double f)
     return RoundResult(div(x * x, L));
 }
 
+long double CharacteristicImpedance(long double L, long double C)
+{
+    return 1000.0L * mathchk::sqrt(div(L, C));
+}
+
 long double InsulatedDiameter(long double d)
 {
     return std::max(mathchk::exp(0.96344L * mathchk::ln(d) - 0.19861L), 1.09L * d);

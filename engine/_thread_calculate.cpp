@@ -30,8 +30,9 @@ QString DisplayNumber(long double v, long double multiplier)
 
 TThreadCalculate::TThreadCalculate(bool CreateSuspennded, const TIData& _d, TMeasure _InitMeasure,
                                    int _FormCoil, material _mt, int _WireType, int gParam, int _tab,
-                                   TCalculationHost* host)
-    : d(_d), mt(_mt), WireType(_WireType), FormCoil(_FormCoil), index(gParam), tab(_tab), host_(host)
+                                   TCalculationHost* host, TReportView view)
+    : d(_d), mt(_mt), WireType(_WireType), FormCoil(_FormCoil), index(gParam), tab(_tab), host_(host),
+      view_(std::move(view))
 {
     (void)CreateSuspennded; // the worker always runs
     InitMeasure = _InitMeasure;
@@ -58,27 +59,27 @@ void TThreadCalculate::run()
 void TThreadCalculate::CalculateTurns()
 {
     switch (FormCoil) {
-    case 0: d.D_loop = LoopDiameterForInductance(d.D0, d.Induct); break;
-    case 1:
+    case coilform::Loop: d.D_loop = LoopDiameterForInductance(d.D0, d.Induct); break;
+    case coilform::CloseWound:
         if (index == 0)
             SingleLayerTurns(result1, d.D1, d.Dw1, d.k1, d.k1, d.Induct);
         else if (index == 1)
             SingleLayerWireDiameter(result1, d.D1, d.L1, d.Induct);
         break;
-    case 2: SingleLayerTurns(result1, d.D1, d.Dw1, d.k1, d.h1, d.Induct); break;
-    case 3: PolygonTurns(d._n1, result1, d.D1, d.Dw1, d.k1, d.h1, d.Induct); break;
-    case 4:
+    case coilform::Pitched: SingleLayerTurns(result1, d.D1, d.Dw1, d.k1, d.h1, d.Induct); break;
+    case coilform::Polygon: PolygonTurns(d._n1, result1, d.D1, d.Dw1, d.k1, d.h1, d.Induct); break;
+    case coilform::Multilayer:
         if (index == 0)
             MultilayerTurns(result1, d.Dm, d.Dm_l, d.Dm_w, d.k, d.Induct);
         else if (index == 1)
             MultilayerTurnsByResistance(WireType, result1, d.Dm, d.Dm_l, d.Rm, d.Induct);
         break;
-    case 5: ToroidTurns(result1, d.D2_outer, d.D2_inner, d.h2, d.Induct, d.Dw1); break;
-    case 6: FerriteRingTurns(result1, d.D2_outer, d.D2_inner, d.h2, d.m2, d.Induct, d.Dw1); break;
-    case 7: d.w = PotCoreTurns(index, d.D7_1, d.D7_2, d.d7_3, d.d7_4, d.h7_1, d.h7_2, d.m7, d.Induct); break;
-    case 8: SquareSpiralTurns(result1, d.D8_1, d.D8_2, d.pcb_ratio, d.Induct); break;
-    case 9: PcbSpiralTurns(result1, d.D9_1, d.D9_2, d.pcb_ratio, d.Induct); break;
-    case 10: d.L10 = StripLengthForInductance(d.b, d.Induct); break;
+    case coilform::Toroid: ToroidTurns(result1, d.D2_outer, d.D2_inner, d.h2, d.Induct, d.Dw1); break;
+    case coilform::FerriteRing: FerriteRingTurns(result1, d.D2_outer, d.D2_inner, d.h2, d.m2, d.Induct, d.Dw1); break;
+    case coilform::PotCore: d.w = PotCoreTurns(index, d.D7_1, d.D7_2, d.d7_3, d.d7_4, d.h7_1, d.h7_2, d.m7, d.Induct); break;
+    case coilform::SquareSpiral: SquareSpiralTurns(result1, d.D8_1, d.D8_2, d.pcb_ratio, d.Induct); break;
+    case coilform::PcbSpiral: PcbSpiralTurns(result1, d.D9_1, d.D9_2, d.pcb_ratio, d.Induct); break;
+    case coilform::Strip: d.L10 = StripLengthForInductance(d.b, d.Induct); break;
     default: break;
     }
 }
@@ -86,21 +87,21 @@ void TThreadCalculate::CalculateTurns()
 void TThreadCalculate::CalculateInductance()
 {
     switch (FormCoil) {
-    case 0: d.Induct = LoopInductance(d.D_loop, d.D0); break;
-    case 1: CloseWoundInductance(result1, d.D1, d.Dw1, d.k1, d.L1); break;
-    case 2: d.Induct = PitchedInductance(d.D1, d.Dw1, d.k1, d.h1, d.w); break;
-    case 3: d.Induct = PolygonInductance(d._n1, d.D1, d.Dw1, d.k1, d.h1, d.w); break;
-    case 4:
+    case coilform::Loop: d.Induct = LoopInductance(d.D_loop, d.D0); break;
+    case coilform::CloseWound: CloseWoundInductance(result1, d.D1, d.Dw1, d.k1, d.L1); break;
+    case coilform::Pitched: d.Induct = PitchedInductance(d.D1, d.Dw1, d.k1, d.h1, d.w); break;
+    case coilform::Polygon: d.Induct = PolygonInductance(d._n1, d.D1, d.Dw1, d.k1, d.h1, d.w); break;
+    case coilform::Multilayer:
         if (index == 0)
             MultilayerInductance(result1, d.Dm, d.Dm_l, d.Dm_w, d.k, d.Dm_c);
         else if (index == 1)
             MultilayerInductanceByResistance(result1, d.Dm, d.Dm_l, d.Rm, d.k, d.Dm_c);
         break;
-    case 5: d.Induct = ToroidInductance(d.D2_outer, d.D2_inner, d.h2, d.w); break;
-    case 6: d.Induct = FerriteRingInductance(d.D2_outer, d.D2_inner, d.h2, d.w, d.m2); break;
-    case 8: d.Induct = SquareSpiralInductance(d.D8_1, d.D8_2, d.D8_s, d.D8_W, d.w); break;
-    case 9: d.Induct = PcbSpiralInductance(d.D9_1, d.D9_2, d.w); break;
-    case 10: d.Induct = StripInductance(d.L10, d.b); break;
+    case coilform::Toroid: d.Induct = ToroidInductance(d.D2_outer, d.D2_inner, d.h2, d.w); break;
+    case coilform::FerriteRing: d.Induct = FerriteRingInductance(d.D2_outer, d.D2_inner, d.h2, d.w, d.m2); break;
+    case coilform::SquareSpiral: d.Induct = SquareSpiralInductance(d.D8_1, d.D8_2, d.D8_s, d.D8_W, d.w); break;
+    case coilform::PcbSpiral: d.Induct = PcbSpiralInductance(d.D9_1, d.D9_2, d.w); break;
+    case coilform::Strip: d.Induct = StripInductance(d.L10, d.b); break;
     default: break; // the pot core has no inductance direction
     }
 }
@@ -136,10 +137,13 @@ void TThreadCalculate::ShowResult()
     bool failed = static_cast<bool>(fault_);
     if (!failed) {
         try {
-            if (tab == 0)
-                WriteCoilTab();
-            else
+            if (tab == 0) {
+                const bool realized = DeriveCoilTab();
+                WriteCoilTab(realized);
+            } else {
+                DeriveInductanceTab();
                 WriteInductanceTab();
+            }
         } catch (...) {
             failed = true;
         }
@@ -153,167 +157,207 @@ void TThreadCalculate::ShowResult()
     host_->GiveWindowBack(tab != 0);
 }
 
-void TThreadCalculate::WriteCoilTab()
+bool TThreadCalculate::DeriveCoilTab()
 {
+    using namespace coilform;
+    switch (FormCoil) {
+    case Loop: return d.D_loop > 0;
+    case CloseWound:
+        if (index == 0) {
+            d.w = result1.w;
+            d.L1 = result1.sec;
+        } else if (index == 1) {
+            d.Dw1 = result1.sec;
+            d.w = result1.w;
+            // The insulation estimated at 7 % of the wire found.
+            d.k1 = d.Dw1 * 0.07L + d.Dw1;
+        }
+        return true;
+    case Pitched:
+    case Polygon:
+        d.L1 = result1.sec;
+        d.w = result1.w;
+        return true;
+    case Multilayer:
+        if (index != 0 && index != 1)
+            return true;
+        if (result1.w == 0)
+            return false;
+        if (index == 0) {
+            d.Rm = result1.fourth;
+            d.Dm_c = result1.sec * d.k;
+            // Case-insensitive for A to Z only; the last matching item counts.
+            for (int i = 0; i < view_.insulationItems.size(); ++i)
+                if (SameTextAscii(view_.insulationItems[i], view_.insulationText))
+                    d.w_type = i;
+        } else {
+            d.Dm_w = result1.fourth;
+            d.Dm_c = result1.sec * d.Dm_w;
+        }
+        return true;
+    case Toroid:
+    case FerriteRing:
+        d.w = result1.w; // kept also when no winding fits
+        return result1.sec != 0;
+    case SquareSpiral:
+        if (result1.w <= 0)
+            return false;
+        d.D8_s = result1.sec;
+        d.D8_W = result1.thd;
+        d.w = result1.w;
+        return true;
+    case PcbSpiral: d.w = result1.w; return true;
+    case Strip: return d.L10 > 0;
+    default: return true; // the pot core's turns come with the calculation
+    }
+}
+
+void TThreadCalculate::WriteCoilTab(bool realized)
+{
+    using namespace coilform;
+    using namespace textid;
     const long double len = InitMeasure.dwLengthMultiplier;
-    const QString unit1 = host_->CoilRow1UnitCaption();
-    const QString unit2 = host_->CoilRow2UnitCaption();
+    const QString& unit1 = view_.lengthUnit1;
+    const QString& unit2 = view_.lengthUnit2;
+    const QString wireLength = QStringLiteral("Length of wire without ends");
+    const QString necessaryLength = QStringLiteral("Necessary length of the wire:");
     QString wireUnit;
     long double wire = 0;
     switch (FormCoil) {
-    case 0:
-        if (d.D_loop <= 0) {
+    case Loop:
+        if (!realized) {
             FailureLine(false);
             return;
         }
-        ValueLine(Text(2038), d.D_loop, len, unit1);
+        ValueLine(Text(LoopDiameterResult), d.D_loop, len, unit1);
         host_->LogAddLine(QStringLiteral("=>") + host_->Translate(QStringLiteral("Coil constructive q-factor")) + QStringLiteral(": Q =")
                           + QLatin1Char(' ') + QString::number(LoopQualityFactor(mt, d.Induct, d.D_loop, d.D0, d.Frequency)));
         return;
-    case 1:
+    case CloseWound:
         if (index == 0) {
             wire = LengthToText(wireUnit, result1.thd, len);
-            d.w = result1.w;
-            d.L1 = result1.sec;
-            ValueLine(Text(2006), result1.sec, len, unit2);
-            WireLine(QStringLiteral("Length of wire without ends"), wire, wireUnit);
-            CountLine(Text(2069), result1.w);
+            ValueLine(Text(WindingLength), result1.sec, len, unit2);
+            WireLine(wireLength, wire, wireUnit);
+            CountLine(Text(Turns), result1.w);
         } else if (index == 1) {
-            d.Dw1 = result1.sec;
-            ValueLine(Text(2010), result1.sec, len, unit2);
-            CountLine(Text(2069), result1.w);
-            d.w = result1.w;
-            d.k1 = d.Dw1 * 0.07L + d.Dw1;
+            ValueLine(Text(WireDiameter), result1.sec, len, unit2);
+            CountLine(Text(Turns), result1.w);
         }
         AdditionalResults(true);
         return;
-    case 2:
-    case 3:
+    case Pitched:
+    case Polygon:
         wire = LengthToText(wireUnit, result1.thd, len);
-        d.L1 = result1.sec;
-        d.w = result1.w;
-        ValueLine(Text(2006), result1.sec, len, unit2);
-        WireLine(QStringLiteral("Length of wire without ends"), wire, wireUnit);
-        CountLine(Text(2069), result1.w);
+        ValueLine(Text(WindingLength), result1.sec, len, unit2);
+        WireLine(wireLength, wire, wireUnit);
+        CountLine(Text(Turns), result1.w);
         AdditionalResults(true);
         return;
-    case 4:
-        if (index == 0) {
-            wire = LengthToText(wireUnit, result1.thd, len);
-            if (result1.w == 0) {
-                FailureLine(true);
-                return;
-            }
-            d.Rm = result1.fourth;
-            d.Dm_c = result1.sec * d.k;
-            ValueLine(Text(2013), d.Dm_c, len, unit2);
-            {
-                // Case-insensitive for A to Z only; the last matching item counts.
-                const QString text = host_->InsulationText();
-                const QStringList items = host_->InsulationItems();
-                for (int i = 0; i < items.size(); ++i)
-                    if (SameTextAscii(items[i], text))
-                        d.w_type = i;
-            }
-            ValueLine(Text(2080), d.Rm, 1, host_->Translate(QStringLiteral(" Ohm")));
-            WireLine(QStringLiteral("Necessary length of the wire:"), wire, wireUnit);
-            CountLine(host_->Translate(QStringLiteral("Number of layers:")), result1.sec);
-            CountLine(Text(2069), result1.w);
-        } else if (index == 1) {
-            wire = LengthToText(wireUnit, result1.thd, len);
-            if (result1.w == 0) {
-                FailureLine(true);
-                return;
-            }
-            d.Dm_w = result1.fourth;
-            d.Dm_c = result1.sec * d.Dm_w;
-            ValueLine(Text(2013), d.Dm_c, len, unit2);
-            ValueLine(Text(2010), d.Dm_w, len, unit2);
-            ValueLine(Text(2107), result1.five, len, unit2);
-            WireLine(QStringLiteral("Necessary length of the wire:"), wire, wireUnit);
-            CountLine(host_->Translate(QStringLiteral("Number of layers:")), result1.sec);
-            CountLine(Text(2069), result1.w);
-        }
-        return;
-    case 5:
-    case 6:
-        wire = LengthToText(wireUnit, result1.sec, len);
-        d.w = result1.w;
-        if (result1.sec == 0) {
+    case Multilayer:
+        if (index != 0 && index != 1)
+            return;
+        wire = LengthToText(wireUnit, result1.thd, len);
+        if (!realized) {
             FailureLine(true);
             return;
         }
-        CountLine(Text(2069), d.w);
-        WireLine(QStringLiteral("Necessary length of the wire:"), wire, wireUnit);
+        ValueLine(Text(WindingThickness), d.Dm_c, len, unit2);
+        if (index == 0) {
+            ValueLine(Text(WindingResistance), d.Rm, 1, host_->Translate(QStringLiteral(" Ohm")));
+        } else {
+            ValueLine(Text(WireDiameter), d.Dm_w, len, unit2);
+            ValueLine(Text(InsulatedWireDiameter), result1.five, len, unit2);
+        }
+        WireLine(necessaryLength, wire, wireUnit);
+        CountLine(host_->Translate(QStringLiteral("Number of layers:")), result1.sec);
+        CountLine(Text(Turns), result1.w);
         return;
-    case 7: CountLine(Text(2069), d.w); return;
-    case 8:
-        if (result1.w <= 0) {
+    case Toroid:
+    case FerriteRing:
+        wire = LengthToText(wireUnit, result1.sec, len);
+        if (!realized) {
+            FailureLine(true);
+            return;
+        }
+        CountLine(Text(Turns), d.w);
+        WireLine(necessaryLength, wire, wireUnit);
+        return;
+    case PotCore: CountLine(Text(Turns), d.w); return;
+    case SquareSpiral:
+        if (!realized) {
             FailureLine(false);
             return;
         }
-        d.D8_s = result1.sec;
-        ValueLine(Text(2047).replace(QStringLiteral("t:"), QStringLiteral("s:")), d.D8_s, len, unit1);
-        d.D8_W = result1.thd;
-        ValueLine(Text(2067).replace(QStringLiteral("b:"), QStringLiteral("W:")), d.D8_W, len, unit1);
-        d.w = result1.w;
-        CountLine(Text(2069), result1.w);
+        ValueLine(Text(TurnPitch).replace(QStringLiteral("t:"), QStringLiteral("s:")), d.D8_s, len, unit1);
+        ValueLine(Text(ConductorWidth).replace(QStringLiteral("b:"), QStringLiteral("W:")), d.D8_W, len, unit1);
+        CountLine(Text(Turns), result1.w);
         return;
-    case 9:
-        d.w = result1.w;
-        ValueLine(Text(2047).replace(QStringLiteral("t:"), QStringLiteral("s:")), result1.sec, len, unit1);
-        ValueLine(Text(2067).replace(QStringLiteral("b:"), QStringLiteral("W:")), result1.thd, len, unit1);
-        CountLine(Text(2069), result1.w);
+    case PcbSpiral:
+        ValueLine(Text(TurnPitch).replace(QStringLiteral("t:"), QStringLiteral("s:")), result1.sec, len, unit1);
+        ValueLine(Text(ConductorWidth).replace(QStringLiteral("b:"), QStringLiteral("W:")), result1.thd, len, unit1);
+        CountLine(Text(Turns), result1.w);
         return;
-    case 10:
-        if (d.L10 <= 0) {
+    case Strip:
+        if (!realized) {
             FailureLine(false);
             return;
         }
-        ValueLine(Text(2068), d.L10, len, unit1);
+        ValueLine(Text(ConductorLength), d.L10, len, unit1);
         return;
     default: return;
     }
 }
 
+void TThreadCalculate::DeriveInductanceTab()
+{
+    switch (FormCoil) {
+    case coilform::CloseWound: d.Induct = result1.sec; break;
+    case coilform::Multilayer:
+        // The inductance between the two bounds the winding allows.
+        if (index == 0 || index == 1)
+            d.Induct = mathchk::sqrt(result1.w * result1.sec);
+        break;
+    default: break; // the routine has set d.Induct, or the form has no inductance direction
+    }
+}
+
 void TThreadCalculate::WriteInductanceTab()
 {
+    using namespace coilform;
+    using namespace textid;
     const long double ind = InitMeasure.dwInductanceMultiplier;
     const QString unit = host_->Translate(InitMeasure.ssInductanceMeasureUnit);
     switch (FormCoil) {
-    case 0:
-        ValueLine(Text(2037), d.Induct, ind, unit);
+    case Loop:
+        ValueLine(Text(InductanceL), d.Induct, ind, unit);
         host_->LogAddLine(QStringLiteral("=>") + host_->Translate(QStringLiteral("Coil constructive q-factor")) + QStringLiteral(": Q =")
                           + QLatin1Char(' ') + QString::number(LoopQualityFactor(mt, d.Induct, d.D_loop, d.D0, d.Frequency)));
         return;
-    case 1:
-        d.Induct = result1.sec;
-        CountLine(Text(2069), result1.w);
-        ValueLine(Text(2037), d.Induct, ind, unit);
+    case CloseWound:
+        CountLine(Text(Turns), result1.w);
+        ValueLine(Text(InductanceL), d.Induct, ind, unit);
         AdditionalResults(false);
         return;
-    case 2:
-    case 3:
-        ValueLine(Text(2037), d.Induct, ind, unit);
+    case Pitched:
+    case Polygon:
+        ValueLine(Text(InductanceL), d.Induct, ind, unit);
         AdditionalResults(false);
         return;
-    case 4:
+    case Multilayer:
         if (index == 0) {
-            d.Induct = mathchk::sqrt(result1.w * result1.sec);
-            host_->LogAddLine(QStringLiteral("=>") + Text(2037) + QLatin1Char(' ') + DisplayNumber(result1.sec, ind)
+            host_->LogAddLine(QStringLiteral("=>") + Text(InductanceL) + QLatin1Char(' ') + DisplayNumber(result1.sec, ind)
                               + QStringLiteral("...") + DisplayNumber(result1.w, ind) + QLatin1Char(' ') + unit);
-            host_->LogAddLine(QStringLiteral("=>") + Text(2069) + QLatin1Char(' ') + DisplayNumber(result1.thd, 1)
+            host_->LogAddLine(QStringLiteral("=>") + Text(Turns) + QLatin1Char(' ') + DisplayNumber(result1.thd, 1)
                               + QStringLiteral("...") + DisplayNumber(result1.fourth, 1));
         } else if (index == 1) {
-            d.Induct = mathchk::sqrt(result1.w * result1.sec);
-            ValueLine(Text(2037), result1.w, ind, unit);
+            ValueLine(Text(InductanceL), result1.w, ind, unit);
         }
         return;
-    case 5:
-    case 6:
-    case 8:
-    case 9:
-    case 10: ValueLine(Text(2037), d.Induct, ind, unit); return;
+    case Toroid:
+    case FerriteRing:
+    case SquareSpiral:
+    case PcbSpiral:
+    case Strip: ValueLine(Text(InductanceL), d.Induct, ind, unit); return;
     default: return;
     }
 }
@@ -321,15 +365,15 @@ void TThreadCalculate::WriteInductanceTab()
 void TThreadCalculate::AdditionalResults(bool coilTab)
 {
     using mathchk::div;
-    const long double N = (coilTab || FormCoil == 1) ? result1.w : static_cast<long double>(d.w);
-    const long double p = FormCoil == 1 ? static_cast<long double>(d.k1) : static_cast<long double>(d.h1);
+    const long double N = (coilTab || FormCoil == coilform::CloseWound) ? result1.w : static_cast<long double>(d.w);
+    const long double p = FormCoil == coilform::CloseWound ? static_cast<long double>(d.k1) : static_cast<long double>(d.h1);
     const long double l = p * N;
     const long double Cs = SelfCapacitance(p, d.D1 + d.k1, l);
     const int Q = CoilQualityFactor(mt, d.Induct, l, d.D1, p, d.Dw1, d.Frequency, N, Cs);
     const long double Fsr = div(1000.0L, TwoPi * mathchk::sqrt(d.Induct * Cs));
 
     host_->LogAddLine(QStringLiteral("\r"));
-    const int csDecimals = (coilTab && (FormCoil == 2 || FormCoil == 3)) ? static_cast<int>(InitMeasure.dwAccuracy) : 2;
+    const int csDecimals = (coilTab && (FormCoil == coilform::Pitched || FormCoil == coilform::Polygon)) ? static_cast<int>(InitMeasure.dwAccuracy) : 2;
     if (csDecimals > 20)
         throw EReportError("number of decimals out of range");
     host_->LogAddLine(QStringLiteral("=>") + host_->Translate(QStringLiteral("Self-capacitance")) + QStringLiteral(": Cs = ")
@@ -344,17 +388,17 @@ void TThreadCalculate::AdditionalResults(bool coilTab)
         host_->LogAddLine(warning);
         return;
     }
-    QString item;
-    if (!host_->MaterialSelected(item))
+    if (!view_.materialSelected)
         throw EReportError("no wire material selected");
     host_->LogAddLine(QStringLiteral("=>") + host_->Translate(QStringLiteral("Coil constructive q-factor")) + QStringLiteral(": Q = ")
-                      + QString::number(Q) + QStringLiteral(" (") + host_->MaterialCaption() + QStringLiteral(": ") + item + QLatin1Char(')'));
+                      + QString::number(Q) + QStringLiteral(" (") + view_.materialCaption + QStringLiteral(": ") + view_.materialItem
+                      + QLatin1Char(')'));
     d.Capacity = ResonanceCapacity(d.Induct, d.Frequency);
-    const long double ESR = div(1000.0L * mathchk::sqrt(div(d.Induct, d.Capacity)), Q);
+    const long double ESR = div(CharacteristicImpedance(d.Induct, d.Capacity), Q);
     host_->LogAddLine(QStringLiteral("=>") + host_->Translate(QStringLiteral("Loss resistance")) + QStringLiteral(": ")
                       + host_->Translate(QStringLiteral("ESR")) + QLatin1Char('=') + DisplayNumber(ESR, 1) + QLatin1Char(' ')
                       + host_->Translate(QStringLiteral("Ohm")));
-    if (coilTab && host_->AddResultDown()) {
+    if (coilTab && view_.addResultDown) {
         if (tooHigh)
             host_->LogAddLine(warning);
         else
@@ -373,7 +417,7 @@ void TThreadCalculate::ShowCircuitResult(long double Q, long double Cs)
     host_->LogAddLine(QStringLiteral("=> ") + host_->Translate(QStringLiteral("Circuit capacitance:")) + QStringLiteral(": Ck = ")
                       + DisplayNumber(Ck, InitMeasure.dwCapacityMultiplier) + QLatin1Char(' ')
                       + host_->Translate(InitMeasure.ssCapacityMeasureUnit));
-    const long double rho = 1000.0L * mathchk::sqrt(div(d.Induct, d.Capacity));
+    const long double rho = CharacteristicImpedance(d.Induct, d.Capacity);
     host_->LogAddLine(QStringLiteral("=> ") + host_->Translate(QStringLiteral("Characteristic impedance")) + QStringLiteral(": ρ = ")
                       + GeneralFormat(RoundTo(rho, 0)) + QLatin1Char(' ') + host_->Translate(QStringLiteral("Ohm")));
     const long double Qt = div(1.0L, div(1.0L, Q) + 0.001L);

@@ -3,6 +3,7 @@
 // reports into the main window's log on the interface thread.
 #include "engine/_calculate.h"
 #include "engine/_calculate_Q.h"
+#include "engine/_coil_form.h"
 #include "engine/_const.h"
 
 #include <QString>
@@ -11,7 +12,20 @@
 #include <atomic>
 #include <exception>
 
-// What the report needs of the main window. The window implements it; tests implement it too.
+// What the report shows of the window, taken once when the calculation starts: the captions and
+// lists its lines repeat. The window fills it; tests fill it too.
+struct TReportView {
+    QString lengthUnit1;         // unit caption of row 1 of the tab "Coil" (sLabel3)
+    QString lengthUnit2;         // unit caption of row 2 (sLabel5)
+    QStringList insulationItems; // the insulation list (sComboBox2) and its current text
+    QString insulationText;
+    QString materialCaption;     // the wire-material group of the calculation's tab
+    bool materialSelected = false;
+    QString materialItem;        // its selected item, when materialSelected
+    bool addResultDown = false;  // the LC circuit's results follow the coil's (tbAddResult)
+};
+
+// Where the report goes: the window's log and state. The window implements it; tests implement it too.
 class TCalculationHost {
 public:
     virtual ~TCalculationHost() = default;
@@ -19,17 +33,6 @@ public:
     virtual QString Translate(const QString& english) const = 0;
     virtual void LogAddLine(const QString& line) = 0;
     virtual void LogScrollToEnd() = 0;
-    // Captions of the unit labels of rows 1 and 2 of the tab "Coil".
-    virtual QString CoilRow1UnitCaption() const = 0;
-    virtual QString CoilRow2UnitCaption() const = 0;
-    // The insulation list: its items and its current text.
-    virtual QStringList InsulationItems() const = 0;
-    virtual QString InsulationText() const = 0;
-    // The wire-material group of the calculation's tab: caption, and the selected item (false
-    // when none is selected).
-    virtual QString MaterialCaption() const = 0;
-    virtual bool MaterialSelected(QString& item) const = 0;
-    virtual bool AddResultDown() const = 0;
     // Timer off, wait window hidden, panels enabled. waitHiddenLast: the tab "Inductance" order.
     virtual void GiveWindowBack(bool waitHiddenLast) = 0;
     virtual void ShowErrorBox(const QString& text) = 0;
@@ -53,7 +56,8 @@ class TThreadCalculate : public QThread {
 public:
     // Starts at once whatever CreateSuspennded says, and deletes itself after its report.
     TThreadCalculate(bool CreateSuspennded, const TIData& _d, TMeasure _InitMeasure, int _FormCoil,
-                     material _mt, int _WireType, int gParam, int _tab, TCalculationHost* host);
+                     material _mt, int _WireType, int gParam, int _tab, TCalculationHost* host,
+                     TReportView view = {});
 
     void CalculateTurns();
     void CalculateInductance();
@@ -75,7 +79,11 @@ protected:
     void run() override; // the thread body (Execute)
 
 private:
-    void WriteCoilTab();
+    // The report in two halves: the fields of d the result sets (false: the coil cannot be
+    // realized, nothing is set), then the lines, which read d and result1 and set nothing more.
+    bool DeriveCoilTab();
+    void WriteCoilTab(bool realized);
+    void DeriveInductanceTab();
     void WriteInductanceTab();
     void AdditionalResults(bool coilTab);
     QString Text(int id) const;
@@ -85,5 +93,6 @@ private:
     void FailureLine(bool arrow);
 
     TCalculationHost* host_;
+    TReportView view_;
     std::exception_ptr fault_;
 };

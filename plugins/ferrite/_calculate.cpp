@@ -45,3 +45,37 @@ void CalcFerriteRod(TFerriteRodResult& R, long double a, long double p, long dou
     R.Al = std::nearbyint(Al);
     R.s = s * 10.0L;
 }
+
+long double FerriteEffectivePermeability(long double mu, long double l, long double D)
+{
+    const long double lambda = mathchk::div(l, D);
+    return mathchk::div(mu, mathchk::div(mathchk::ln(lambda) - 0.818L, lambda * lambda) * (mu - 1.0L) + 1.0L);
+}
+
+void CalcFerriteRodOld(TFerriteRodOldResult& R, long double dw, long double dk, long double mu, long double l,
+                       long double D, long double L)
+{
+    dw /= 10.0L;
+    dk /= 10.0L;
+    l /= 10.0L;
+    D /= 10.0L;
+    const long double u = dk + dw; // the winding's diameter measure
+    const long double mue = FerriteEffectivePermeability(mu, l, D);
+
+    long double x = 0.0L, Lp = 0.0L, s = 0.0L;
+    while (L > Lp) {
+        x += 0.1L;
+        s = x * dw;
+        if (s > l || x > MaxFerriteTurns) {
+            x = -1.0L;
+            break;
+        }
+        const long double w = RealPower(mathchk::div(s, u), 1.2L);
+        const long double q = mathchk::div(0.1L, 6.4L * w + 1.0L);
+        const long double t = RealPower(mathchk::div(s, 2.0L * l), 1.0L / 3.0L);
+        Lp = mathchk::finite(mathchk::div(q * x * x * u * mue * t * D * D, u * u));
+    }
+    R.x = x;
+    R.mue = std::nearbyint(mue);
+    R.s = s * 10.0L;
+}

@@ -18,3 +18,20 @@ long double FerriteShiftFactor(long double a);
 // MaxFerriteTurns reaches L. Arithmetic faults (l = 0, dw = 0) raise EMathError.
 void CalcFerriteRod(TFerriteRodResult& R, long double a, long double p, long double dw, long double dk,
                     long double mu, long double l, long double d, long double L);
+
+// The older build's method: the turns advance in steps of 0.1 from a winding-length model of the
+// effective permeability.
+struct TFerriteRodOldResult {
+    long double x = 0;   // turns; -1 when the winding outgrows the rod (or no turns reach L)
+    long double mue = 0; // effective permeability, a whole number
+    long double s = 0;   // winding length, mm
+};
+
+// Effective permeability of a rod of length l and diameter D (any one length unit).
+long double FerriteEffectivePermeability(long double mu, long double l, long double D);
+
+// Lengths in mm, L in µH. The search gives up (x = -1) when the winding grows longer than the
+// rod or beyond MaxFerriteTurns turns (a wire diameter of 0 never outgrows the rod). Arithmetic
+// faults (l = 0, D = 0, a negative wire) raise EMathError.
+void CalcFerriteRodOld(TFerriteRodOldResult& R, long double dw, long double dk, long double mu, long double l,
+                       long double D, long double L);

@@ -21,7 +21,13 @@ TEST_F(WaitFormTest, ShowsOnlyTheAnimationCentredOverTheMainWindow)
     CopyModule();
     T_Spirex& w = Start();
     TWaitForm wait;
-    EXPECT_EQ(wait.mask(), QRegion(3, 3, 94, 71));
+    // Within the animation's rectangle only the dots it paints; the ground between them is
+    // see-through even without a compositing window manager.
+    const QRect animation(3, 3, 94, 71);
+    EXPECT_TRUE(animation.contains(wait.mask().boundingRect()));
+    EXPECT_EQ(wait.mask(), wait.JvGIFAnimator1->PaintedRegion().translated(animation.topLeft()));
+    EXPECT_FALSE(wait.mask().contains(animation.center()));
+    EXPECT_GT(wait.mask().boundingRect().width(), 50);
     EXPECT_TRUE(wait.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(wait.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(wait.size(), QSize(100, 77));

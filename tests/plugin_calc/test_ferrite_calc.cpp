@@ -97,3 +97,47 @@ TEST(CalcFerriteRod, ZeroRodLengthOrWireRaises)
 }
 
 } // namespace
+
+// --- The older build's method -------------------------------------------------------------------
+
+namespace {
+
+TEST(CalcFerriteRodOld, ExampleStopsAtFourTurnsWithATwoMillimetreWinding)
+{
+    EXPECT_NEAR(static_cast<double>(FerriteEffectivePermeability(400, 100, 10)), 57.77, 0.005);
+    TFerriteRodOldResult R;
+    CalcFerriteRodOld(R, 0.5L, 10, 400, 100, 10, 10);
+    EXPECT_NEAR(static_cast<double>(R.x), 4, 1e-12);
+    EXPECT_EQ(R.mue, 58);
+    EXPECT_NEAR(static_cast<double>(R.s), 2, 1e-12);
+}
+
+TEST(CalcFerriteRodOld, WindingLongerThanTheRodOrNoWireGivesUp)
+{
+    struct Case {
+        long double dw, dk, L;
+    } cases[] = {
+        {0.5L, 10, 100000}, // outgrows the rod
+        {0, 10, 10},        // never outgrows it: the bound ends the search
+        {1e-6L, 10, 1e12},  // would take ages to outgrow it
+    };
+    for (const Case& c : cases) {
+        TFerriteRodOldResult R;
+        CalcFerriteRodOld(R, c.dw, c.dk, 400, 100, 10, c.L);
+        EXPECT_EQ(R.x, -1) << static_cast<double>(c.dw);
+    }
+}
+
+TEST(CalcFerriteRodOld, ArithmeticFaultsRaise)
+{
+    struct Case {
+        long double dw, dk, l, D;
+    } cases[] = {{0.5L, 10, 0, 10}, {0.5L, 10, 100, 0}, {-0.5L, 10, 100, 10}, {0, 0, 100, 10}};
+    for (const Case& c : cases) {
+        TFerriteRodOldResult R;
+        EXPECT_THROW(CalcFerriteRodOld(R, c.dw, c.dk, 400, c.l, c.D, 10), EMathError)
+            << static_cast<double>(c.l) << " " << static_cast<double>(c.D);
+    }
+}
+
+} // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-// Records what the report does to the window.
+// Records what the report does to the window; the view's values the report is given with.
 struct FakeHost : TCalculationHost {
     QStringList lines;
     QStringList errors;
@@ -26,17 +26,6 @@ struct FakeHost : TCalculationHost {
     QString Translate(const QString& english) const override { return english; }
     void LogAddLine(const QString& line) override { lines << line; }
     void LogScrollToEnd() override {}
-    QString CoilRow1UnitCaption() const override { return "mm"; }
-    QString CoilRow2UnitCaption() const override { return "mm"; }
-    QStringList InsulationItems() const override { return insulationItems; }
-    QString InsulationText() const override { return insulationText; }
-    QString MaterialCaption() const override { return "Wire material"; }
-    bool MaterialSelected(QString& item) const override
-    {
-        item = "Copper";
-        return materialSelected;
-    }
-    bool AddResultDown() const override { return addResult; }
     void GiveWindowBack(bool) override { ++givenBack; }
     void ShowErrorBox(const QString& text) override { errors << text; }
     void SetRecord(const TIData& d) override
@@ -79,7 +68,15 @@ protected:
     // Runs one calculation to the end of its report, as the window would.
     void Run(const TIData& d, int form, int variant, int tab, material mt = Cu, int wireType = 0)
     {
-        QPointer<TThreadCalculate> t = new TThreadCalculate(false, d, InitMeasure, form, mt, wireType, variant, tab, &host);
+            TReportView view;
+        view.lengthUnit1 = view.lengthUnit2 = "mm";
+        view.insulationItems = host.insulationItems;
+        view.insulationText = host.insulationText;
+        view.materialCaption = "Wire material";
+        view.materialSelected = host.materialSelected;
+        view.materialItem = "Copper";
+        view.addResultDown = host.addResult;
+        QPointer<TThreadCalculate> t = new TThreadCalculate(false, d, InitMeasure, form, mt, wireType, variant, tab, &host, view);
         QElapsedTimer clock;
         clock.start();
         while ((!host.haveRecord || t) && clock.elapsed() < 60000)
