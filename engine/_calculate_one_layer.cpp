@@ -118,7 +118,7 @@ long double HelixIntegral(long double tolerance, long double d, long double a, l
 {
     const long double turnLength = 2.0L * Pi * a;
     if (len > turnLength && ArcSin(div(d, turnLength)) > psi)
-        return 1e200L;
+        return OverlappingTurns;
 
     const long double g = (d / 2.0L) * std::exp(-0.25L);
     const auto [phi0, z0] = SecondFilament(g, a, psi);

@@ -9,9 +9,15 @@
 long double HelixIntegrand(long double u, long double theta, long double sinPsi, long double cos2Psi,
                            long double a2, long double z0);
 
+// What the helical model gives for a coil whose adjacent turns would overlap: no coil's inductance
+// comes near it, so the searches take it for "very large" and the report for a coil that cannot
+// be wound.
+constexpr long double OverlappingTurns = 1e200L;
+
 // Inductance, µH, of a helix of radius a, pitch angle psi and filament length len (metres, radians)
-// wound of wire of diameter d (metres); 1e200 when adjacent turns would overlap. tolerance is the
-// relative change below which a sub-interval's Simpson refinement (at least 512 panels) stops.
+// wound of wire of diameter d (metres); OverlappingTurns when adjacent turns would overlap.
+// tolerance is the relative change below which a sub-interval's Simpson refinement (at least 512
+// panels) stops.
 long double HelixIntegral(long double tolerance, long double d, long double a, long double psi, long double len);
 
 // Inductance, µH, not rounded, of the helical model of N turns of wire d on a winding diameter D

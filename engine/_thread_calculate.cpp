@@ -7,16 +7,28 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 
 namespace {
 constexpr long double TwoPi = 6.283185307179586L;
+
+// Turns, lengths, inductances, capacitances, resistances and quality factors are never negative:
+// a negative one comes from a formula taken outside its domain (a fraction of a turn, a wire
+// thicker than its loop, a pitch longer than the turn), and the calculation has failed.
+long double Physical(long double v)
+{
+    if (v < 0.0L)
+        throw EReportError("negative physical result");
+    return v;
+}
 }
 
 QString GeneralFormat(long double v)
 {
-    if (!std::isfinite(v))
+    // Results are stored as doubles; one beyond their range is no result.
+    if (!(std::fabs(v) <= DBL_MAX))
         throw EReportError("number out of range");
     return FloatToStr(v);
 }
@@ -110,17 +122,17 @@ QString TThreadCalculate::Text(int id) const { return host_->Translate(LoadLangu
 
 void TThreadCalculate::ValueLine(const QString& label, long double v, long double m, const QString& unit)
 {
-    host_->LogAddLine(QStringLiteral("=>") + label + QLatin1Char(' ') + DisplayNumber(v, m) + QLatin1Char(' ') + unit);
+    host_->LogAddLine(QStringLiteral("=>") + label + QLatin1Char(' ') + DisplayNumber(Physical(v), m) + QLatin1Char(' ') + unit);
 }
 
 void TThreadCalculate::CountLine(const QString& label, long double v)
 {
-    host_->LogAddLine(QStringLiteral("=>") + label + QLatin1Char(' ') + DisplayNumber(v, 1));
+    host_->LogAddLine(QStringLiteral("=>") + label + QLatin1Char(' ') + DisplayNumber(Physical(v), 1));
 }
 
 void TThreadCalculate::WireLine(const QString& label, long double value, const QString& unitText)
 {
-    host_->LogAddLine(QStringLiteral("=>") + host_->Translate(label) + QLatin1Char(' ') + DisplayNumber(value, 1)
+    host_->LogAddLine(QStringLiteral("=>") + host_->Translate(label) + QLatin1Char(' ') + DisplayNumber(Physical(value), 1)
                       + QLatin1Char(' ') + host_->Translate(unitText));
 }
 
@@ -231,7 +243,7 @@ void TThreadCalculate::WriteCoilTab(bool realized)
         }
         ValueLine(Text(LoopDiameterResult), d.D_loop, len, unit1);
         host_->LogAddLine(QStringLiteral("=>") + host_->Translate(QStringLiteral("Coil constructive q-factor")) + QStringLiteral(": Q =")
-                          + QLatin1Char(' ') + QString::number(LoopQualityFactor(mt, d.Induct, d.D_loop, d.D0, d.Frequency)));
+                          + QLatin1Char(' ') + QString::number(static_cast<int>(Physical(LoopQualityFactor(mt, d.Induct, d.D_loop, d.D0, d.Frequency)))));
         return;
     case CloseWound:
         if (index == 0) {
@@ -331,24 +343,28 @@ void TThreadCalculate::WriteInductanceTab()
     case Loop:
         ValueLine(Text(InductanceL), d.Induct, ind, unit);
         host_->LogAddLine(QStringLiteral("=>") + host_->Translate(QStringLiteral("Coil constructive q-factor")) + QStringLiteral(": Q =")
-                          + QLatin1Char(' ') + QString::number(LoopQualityFactor(mt, d.Induct, d.D_loop, d.D0, d.Frequency)));
+                          + QLatin1Char(' ') + QString::number(static_cast<int>(Physical(LoopQualityFactor(mt, d.Induct, d.D_loop, d.D0, d.Frequency)))));
         return;
     case CloseWound:
-        CountLine(Text(Turns), result1.w);
-        ValueLine(Text(InductanceL), d.Induct, ind, unit);
-        AdditionalResults(false);
-        return;
     case Pitched:
     case Polygon:
+        // Turns closer than the wire is thick cannot be wound: the model's inductance is then
+        // its overlap mark, not a coil's.
+        if (d.Induct >= OverlappingTurns / 2) {
+            FailureLine(true);
+            return;
+        }
+        if (FormCoil == CloseWound)
+            CountLine(Text(Turns), result1.w);
         ValueLine(Text(InductanceL), d.Induct, ind, unit);
         AdditionalResults(false);
         return;
     case Multilayer:
         if (index == 0) {
-            host_->LogAddLine(QStringLiteral("=>") + Text(InductanceL) + QLatin1Char(' ') + DisplayNumber(result1.sec, ind)
-                              + QStringLiteral("...") + DisplayNumber(result1.w, ind) + QLatin1Char(' ') + unit);
-            host_->LogAddLine(QStringLiteral("=>") + Text(Turns) + QLatin1Char(' ') + DisplayNumber(result1.thd, 1)
-                              + QStringLiteral("...") + DisplayNumber(result1.fourth, 1));
+            host_->LogAddLine(QStringLiteral("=>") + Text(InductanceL) + QLatin1Char(' ') + DisplayNumber(Physical(result1.sec), ind)
+                              + QStringLiteral("...") + DisplayNumber(Physical(result1.w), ind) + QLatin1Char(' ') + unit);
+            host_->LogAddLine(QStringLiteral("=>") + Text(Turns) + QLatin1Char(' ') + DisplayNumber(Physical(result1.thd), 1)
+                              + QStringLiteral("...") + DisplayNumber(Physical(result1.fourth), 1));
         } else if (index == 1) {
             ValueLine(Text(InductanceL), result1.w, ind, unit);
         }
@@ -368,8 +384,8 @@ void TThreadCalculate::AdditionalResults(bool coilTab)
     const long double N = (coilTab || FormCoil == coilform::CloseWound) ? result1.w : static_cast<long double>(d.w);
     const long double p = FormCoil == coilform::CloseWound ? static_cast<long double>(d.k1) : static_cast<long double>(d.h1);
     const long double l = p * N;
-    const long double Cs = SelfCapacitance(p, d.D1 + d.k1, l);
-    const int Q = CoilQualityFactor(mt, d.Induct, l, d.D1, p, d.Dw1, d.Frequency, N, Cs);
+    const long double Cs = Physical(SelfCapacitance(p, d.D1 + d.k1, l));
+    const int Q = static_cast<int>(Physical(CoilQualityFactor(mt, d.Induct, l, d.D1, p, d.Dw1, d.Frequency, N, Cs)));
     const long double Fsr = div(1000.0L, TwoPi * mathchk::sqrt(d.Induct * Cs));
 
     host_->LogAddLine(QStringLiteral("\r"));
@@ -396,7 +412,7 @@ void TThreadCalculate::AdditionalResults(bool coilTab)
     d.Capacity = ResonanceCapacity(d.Induct, d.Frequency);
     const long double ESR = div(CharacteristicImpedance(d.Induct, d.Capacity), Q);
     host_->LogAddLine(QStringLiteral("=>") + host_->Translate(QStringLiteral("Loss resistance")) + QStringLiteral(": ")
-                      + host_->Translate(QStringLiteral("ESR")) + QLatin1Char('=') + DisplayNumber(ESR, 1) + QLatin1Char(' ')
+                      + host_->Translate(QStringLiteral("ESR")) + QLatin1Char('=') + DisplayNumber(Physical(ESR), 1) + QLatin1Char(' ')
                       + host_->Translate(QStringLiteral("Ohm")));
     if (coilTab && view_.addResultDown) {
         if (tooHigh)
@@ -419,12 +435,12 @@ void TThreadCalculate::ShowCircuitResult(long double Q, long double Cs)
                       + host_->Translate(InitMeasure.ssCapacityMeasureUnit));
     const long double rho = CharacteristicImpedance(d.Induct, d.Capacity);
     host_->LogAddLine(QStringLiteral("=> ") + host_->Translate(QStringLiteral("Characteristic impedance")) + QStringLiteral(": ρ = ")
-                      + GeneralFormat(RoundTo(rho, 0)) + QLatin1Char(' ') + host_->Translate(QStringLiteral("Ohm")));
+                      + GeneralFormat(RoundTo(Physical(rho), 0)) + QLatin1Char(' ') + host_->Translate(QStringLiteral("Ohm")));
     const long double Qt = div(1.0L, div(1.0L, Q) + 0.001L);
     const long double Re = rho * Qt;
     host_->LogAddLine(QStringLiteral("=> ") + host_->Translate(QStringLiteral("Equivalent resistance")) + QStringLiteral(" Re = ")
-                      + DisplayNumber(Re, 1000) + QLatin1Char(' ') + host_->Translate(QStringLiteral("kOhm")));
+                      + DisplayNumber(Physical(Re), 1000) + QLatin1Char(' ') + host_->Translate(QStringLiteral("kOhm")));
     const long double df = div(d.Frequency, Qt);
     host_->LogAddLine(QStringLiteral("=> ") + host_->Translate(QStringLiteral("Bandwidth")) + QStringLiteral(": 3dBΔf = ")
-                      + DisplayNumber(df, 1) + QLatin1Char(' ') + host_->Translate(QStringLiteral("kHz")));
+                      + DisplayNumber(Physical(df), 1) + QLatin1Char(' ') + host_->Translate(QStringLiteral("kHz")));
 }

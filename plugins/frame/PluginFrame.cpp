@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolTip>
 #include <QUrl>
 
 #include <cmath>
@@ -233,6 +234,16 @@ void OpenOlderHelpPage(const QString& path, bool russianOnly)
     // Shipped beside the program, the older site's pages have a folder of their own: two of
     // them describe the older methods under the same names as the current pages.
     QDesktopServices::openUrl(QUrl(HelpUrlText(SPIREX_HELP_SITE_OLDER, QStringLiteral("Help/older"), path)));
+}
+
+void ShowBalloonHint(QWidget* at, const QString& header, const QString& text, int msecs)
+{
+    if (at == nullptr || QToolTip::isVisible())
+        return;
+    QString body = text;
+    body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QPoint pos = at->mapToGlobal(QPoint(at->width() / 2, at->height()));
+    QToolTip::showText(pos, header + QLatin1Char('\n') + body.trimmed(), at, QRect(), msecs);
 }
 #endif
 

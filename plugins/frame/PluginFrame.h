@@ -78,6 +78,8 @@ void OpenHelpPage(const QString& ruPath, const QString& enPath);
 #ifdef SPIREX_PLUGIN_OLDER
 // The page on the older help site; russianOnly: only when the language is Russian.
 void OpenOlderHelpPage(const QString& path, bool russianOnly);
+// A balloon hint at the control: the header over the text, for msecs; nothing while one shows.
+void ShowBalloonHint(QWidget* at, const QString& header, const QString& text, int msecs);
 #endif
 
 // Writes one block into HostRichEdit: the separator, the caption, the picture when

@@ -1,5 +1,6 @@
 #include "plugins/toroid_gauge/_main.h"
 
+#include "plugins/frame/PluginControls.h"
 #include "plugins/toroid_gauge/_calculate.h"
 #include "shared/NumEditX.h"
 
@@ -7,34 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
-
-namespace {
-
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, const QRect& r)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(r);
-    return label;
-}
-
-TNumEditX* NewEdit(QWidget* parent, const char* name, const QRect& r)
-{
-    auto* edit = new TNumEditX(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setGeometry(r);
-    return edit;
-}
-
-QGroupBox* NewGroup(QWidget* parent, const char* name, const QRect& r)
-{
-    auto* group = new QGroupBox(parent);
-    group->setObjectName(QLatin1String(name));
-    group->setGeometry(r);
-    return group;
-}
-
-} // namespace
 
 TRingP::TRingP()
     : TPluginForm(QStringLiteral("ring"), QSize(567, 407))
@@ -71,11 +44,7 @@ TRingP::TRingP()
     sGroupBox1->setTitle(QStringLiteral("Inductance:"));
     sGroupBox2->setTitle(QStringLiteral("Number of turns of the coil:"));
 
-    sSpeedButton1 = new QToolButton(this);
-    sSpeedButton1->setObjectName(QStringLiteral("sSpeedButton1"));
-    sSpeedButton1->setGeometry(300, 326, 28, 28);
-    sSpeedButton1->setToolTip(QStringLiteral("Help"));
-    sSpeedButton1->setAutoRaise(true);
+    sSpeedButton1 = NewSpeedButton(this, "sSpeedButton1", QStringLiteral("Help"), QRect(300, 326, 28, 28));
 
     sLabelFX1->setGeometry(8, 378, 300, 20);
     sBitBtn2->setGeometry(340, 368, 104, 30);
@@ -105,7 +74,7 @@ void TRingP::FormShow()
     NumEditX1->setFocus();
     NumEditX1->selectAll();
     LoadImage1();
-    sSpeedButton1->setIcon(QIcon(QPixmap::fromImage(PluginPicture(QStringLiteral("help"), QSize(16, 16)))));
+    SetGlyph(sSpeedButton1, PluginPicture(QStringLiteral("help"), QSize(16, 16)));
     sLabel8->setText(GetResString(IsRussian() ? 2001 : 2002));
 #ifdef SPIREX_PLUGIN_OLDER
     SetPluginTitleText(JvgLanguageLoader1.Translate(QStringLiteral("Magnetic permeability of the ring")));

@@ -36,12 +36,24 @@ TmeandrP::TmeandrP()
     sLabel1->setWordWrap(true);
     sLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+#ifdef SPIREX_PLUGIN_OLDER
+    // The older build: elements N, winding length l, element height h, conductor width b.
+    Row(this, 64, sLabel2, "sLabel2", "N", NumEditX2, "NumEditX2");
+    Row(this, 98, sLabel4, "sLabel4", "l", NumEditX3, "NumEditX3", &sLabel5, "sLabel5");
+    Row(this, 132, sLabel6, "sLabel6", "h", NumEditX4, "NumEditX4", &sLabel7, "sLabel7");
+    Row(this, 166, sLabel8, "sLabel8", "b", NumEditX5, "NumEditX5", &sLabel9, "sLabel9");
+    for (QLabel* unit : {sLabel5, sLabel7, sLabel9})
+        unit->setText(QStringLiteral("mm"));
+    sSpeedButton1 = NewSpeedButton(this, "sSpeedButton1", QString(), QRect(338, 246, 28, 28));
+    connect(sSpeedButton1, &QToolButton::clicked, this, [this] { sSpeedButton1Click(); });
+#else
     Row(this, 64, sLabel2, "sLabel2", "N", NumEditX2, "NumEditX2");
     Row(this, 98, sLabel4, "sLabel4", "a", NumEditX3, "NumEditX3", &sLabel5, "sLabel5");
     Row(this, 132, sLabel6, "sLabel6", "d", NumEditX4, "NumEditX4", &sLabel7, "sLabel7");
     Row(this, 166, sLabel8, "sLabel8", "h", NumEditX5, "NumEditX5", &sLabel9, "sLabel9");
     Row(this, 200, sLabel3, "sLabel3", "W", NumEditX6, "NumEditX6", &sLabel10, "sLabel10");
     sLabel10->setText(QStringLiteral("mm"));
+#endif
 
     sSpeedButton2 = NewSpeedButton(this, "sSpeedButton2", QStringLiteral("Help"), QRect(304, 246, 28, 28));
 
@@ -53,11 +65,20 @@ TmeandrP::TmeandrP()
     connect(sBitBtn1, &QPushButton::clicked, this, [this] { sBitBtn1Click(); });
     connect(sSpeedButton2, &QToolButton::clicked, this, [this] { sSpeedButton2Click(); });
 
+#ifdef SPIREX_PLUGIN_OLDER
+    // The older build's keys are crossed: "N" holds the winding length, "l" the number of
+    // elements. Saved files rely on it, and values come back into the same edits.
+    BindInput(NumEditX3, QStringLiteral("N"));
+    BindInput(NumEditX2, QStringLiteral("l"));
+    BindInput(NumEditX4, QStringLiteral("h"));
+    BindInput(NumEditX5, QStringLiteral("b"));
+#else
     BindInput(NumEditX2, QStringLiteral("N"));
     BindInput(NumEditX3, QStringLiteral("a"));
     BindInput(NumEditX4, QStringLiteral("d"));
     BindInput(NumEditX5, QStringLiteral("h"));
     BindInput(NumEditX6, QStringLiteral("W"));
+#endif
 
     FormCreate();
 }
@@ -69,12 +90,58 @@ void TmeandrP::FormShow()
     sLabel1->setText(QString::fromUtf8(IsRussian() ? ThanksRu : ThanksEn));
     SetPluginTitle(2001);
     PlaceWindow();
+#ifdef SPIREX_PLUGIN_OLDER
+    SetGlyph(sSpeedButton1, PluginPicture(QStringLiteral("info"), QSize(16, 16)));
+    sSpeedButton1->setVisible(IsRussian());
+#else
     sBitBtn2->setText(GetLangText(3005));
     sBitBtn1->setText(GetLangText(3006));
     for (QLabel* unit : {sLabel5, sLabel7, sLabel9})
         unit->setText(GetLangText(3007));
+#endif
     LoadInputs();
 }
+
+#ifdef SPIREX_PLUGIN_OLDER
+
+void TmeandrP::sBitBtn2Click()
+{
+    const auto text = [this](const char* english) { return JvgLanguageLoader1.Translate(QString::fromUtf8(english)); };
+    const long double count = NumEditX2->Value();
+    const long double l = NumEditX3->Value();
+    const long double h = NumEditX4->Value();
+    const long double b = NumEditX5->Value();
+    try {
+        TMeanderOldResult R;
+        if (!CalcMeanderOld(R, count, l, h, b, ParseMeanderCoefficients(GetResString(2000).toStdString()))) {
+            ShowSpirexBox(text("Coil can not be realized"), QMessageBox::Warning);
+            return;
+        }
+        const QString tab = QStringLiteral("\t"), blank = QStringLiteral(" ");
+        QStringList lines;
+        lines << windowTitle()
+              << tab + GetLangText(2003) + blank + sLabel2->text() + QStringLiteral(" = ") + FloatText(count)
+              << tab + text("Length of winding l:") + blank + FloatText(l) + blank + sLabel5->text()
+              << tab + GetLangText(2002) + blank + sLabel6->text() + QStringLiteral(": ") + FloatText(h) + blank + sLabel7->text()
+              << tab + text("Width of a printing conductor b:") + blank + FloatText(b) + blank + sLabel9->text()
+              << QStringLiteral("=>S = ") + FloatText(R.S) + blank + sLabel5->text()
+              << QStringLiteral("=>") + text("Inductance:") + blank + FloatText(R.L) + blank + text("nH");
+        ResultList = lines;
+        WriteBlock();
+    } catch (const std::exception&) {
+        ShowSpirexBox(text("Wrong data was entered"), QMessageBox::Critical);
+    }
+}
+
+void TmeandrP::sSpeedButton1Click()
+{
+    QString hint;
+    for (int id = 3000; id <= 3004; ++id)
+        hint += GetResString(id) + QLatin1Char('\r');
+    ShowBalloonHint(sSpeedButton1, QStringLiteral("Help"), hint, 20000);
+}
+
+#else
 
 void TmeandrP::sBitBtn2Click()
 {
@@ -106,6 +173,8 @@ void TmeandrP::sBitBtn2Click()
     }
 }
 
+#endif
+
 void TmeandrP::sBitBtn1Click()
 {
     reject();
@@ -113,7 +182,11 @@ void TmeandrP::sBitBtn1Click()
 
 void TmeandrP::sSpeedButton2Click()
 {
+#ifdef SPIREX_PLUGIN_OLDER
+    OpenOlderHelpPage(QStringLiteral("/man/meandr.html"), false);
+#else
     OpenHelpPage(QStringLiteral("/man/meandr.html"), QStringLiteral("/zigzag-board-coil.html"));
+#endif
 }
 
 void ShowPluginForm(TPluginLog* log)

@@ -23,10 +23,14 @@ public:
     QLabel* sLabel8;          // h
     TNumEditX* NumEditX5;
     QLabel* sLabel9;
-    QLabel* sLabel3;          // W
-    TNumEditX* NumEditX6;
-    QLabel* sLabel10;
+    QLabel* sLabel3 = nullptr;          // W (the older build has no W)
+    TNumEditX* NumEditX6 = nullptr;
+    QLabel* sLabel10 = nullptr;
     QToolButton* sSpeedButton2; // web help
+#ifdef SPIREX_PLUGIN_OLDER
+    QToolButton* sSpeedButton1; // information (Russian only)
+    void sSpeedButton1Click();
+#endif
 
     void sBitBtn2Click();     // Calculate
     void sBitBtn1Click();     // Exit

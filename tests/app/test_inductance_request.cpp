@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <functional>
 #include <vector>
 
@@ -273,4 +274,56 @@ TEST_F(InductanceRequestTest, MaterialOfTheSingleLayerFormsComesFromTheTab)
     const auto q = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains("q-factor"); });
     ASSERT_NE(q, lines.end()) << lines.join('\n').toStdString();
     EXPECT_TRUE(q->endsWith("(Material of wire: Silver)")) << q->toStdString();
+}
+
+// The rows reach the engine's fields in the right places: a pitched coil of the worked example
+// (D 9.5 mm, d 0.5 mm, k 0.5 mm, p 1 mm, 10 turns) has 0.667 µH, written down, not recomputed.
+TEST_F(InductanceRequestTest, PitchedCoilOfTheWorkedExample)
+{
+    StartOn(2);
+    Fill({{1, 9.5L}, {2, 0.5L}, {3, 0.5L}, {5, 1}, {6, 10}, {7, 1}});
+    Calculate();
+    const QStringList lines = Lines();
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("=>Inductance L: 0.667 \u00B5H"))) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("\tNumber of turns N: 10")) << lines.join('\n').toStdString();
+}
+
+// Inputs for which a formula leaves its domain: a negative inductance, one beyond the range of a
+// double, or the overlap mark of turns closer than the wire. The block ends with the failure
+// and no absurd line reaches the log.
+TEST_F(InductanceRequestTest, AbsurdResultsAreFailures)
+{
+    using Rows = std::vector<std::pair<int, long double>>;
+    const struct {
+        const char* what;
+        int form;
+        Rows rows;
+        bool wrongData; // else "Coil can not be realized!"
+    } cases[] = {
+        {"pitched coil of 0.1 turn", 2, {{1, 10}, {2, 0.5L}, {3, 0.55L}, {5, 1}, {6, 0.1L}, {7, 5}}, true},
+        {"polygon of 0.1 turn", 3, {{1, 45}, {2, 1.4L}, {3, 1.66L}, {5, 2.35L}, {6, 0.1L}, {7, 8}, {8, 5}}, true},
+        {"close-wound 0.1 mm long", 1, {{1, 7.53L}, {2, 0.5L}, {3, 0.55L}, {5, 0.1L}, {6, 5}}, true},
+        {"wire thicker than its loop", 0, {{1, 100}, {2, 1e12L}, {3, 10}}, true},
+        {"toroid beyond the double range", 5, {{1, 1e300L}, {2, 1}, {3, 1e300L}, {4, 1e10L}}, true},
+        {"turns as thick as the former", 2, {{1, 10}, {2, 10}, {3, 10}, {5, 10}, {6, 5}, {7, 5}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartOn(c.form);
+        Fill(c.rows);
+        Calculate();
+        const QStringList lines = Lines();
+        EXPECT_EQ(Boxes.Texts, c.wrongData ? QStringList{"Wrong data was entered"} : QStringList());
+        if (!c.wrongData) {
+            EXPECT_EQ(lines.last(), "=>Coil can not be realized!");
+        }
+        for (const QString& line : lines) {
+            if (!line.startsWith("=>"))
+                continue;
+            EXPECT_FALSE(line.contains(QRegularExpression("[-\u2212]\\d|E[1-9]\\d\\d"))) << line.toStdString();
+        }
+        EXPECT_TRUE(Window->sPanel2->isEnabled());
+        Boxes.Texts.clear();
+        Window.reset();
+    }
 }

@@ -1,49 +1,17 @@
 // The ferrite, screen, rectangular loop, multi-loop and meander plug-ins, built as shipped, run
 // through the main window's Plugins menu from a temporary program folder.
 #include "PluginFixture.h"
+#include "PluginTestTools.h"
 
 #include "shared/GettingFileVersion.h"
 
-#include <QDesktopServices>
 #include <QSlider>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextFragment>
 #include <QToolTip>
-#include <QUrl>
 
 #include <utility>
 #include <vector>
 
 namespace {
-
-// Records the addresses a help button opens instead of starting a browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> Urls;
-    QByteArray Bytes;   // the opened file's content at the moment it was opened
-public slots:
-    void Open(const QUrl& url)
-    {
-        Urls << url;
-        QFile f(url.toLocalFile());
-        if (f.open(QIODevice::ReadOnly))
-            Bytes = f.readAll();
-    }
-};
-
-int PictureCount(const QTextDocument* doc)
-{
-    int n = 0;
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it)
-            if (it.fragment().charFormat().isImageFormat())
-                ++n;
-    return n;
-}
 
 using Inputs = std::vector<std::pair<const char*, const char*>>;
 
@@ -542,5 +510,3 @@ TEST_F(PluginWindows, RunWhileTheWindowIsOpenOpensNothing)
 }
 
 } // namespace
-
-#include "test_plugin_windows.moc"

@@ -1,35 +1,10 @@
 // The ring permeability plug-in, built as shipped, run through the main window.
 #include "PluginFixture.h"
+#include "PluginTestTools.h"
 
-#include <QDesktopServices>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextFragment>
 #include <QTextImageFormat>
-#include <QUrl>
 
 namespace {
-
-// Records the addresses the help button opens instead of starting a browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> Urls;
-public slots:
-    void Open(const QUrl& url) { Urls << url; }
-};
-
-int PictureCount(const QTextDocument* doc)
-{
-    int n = 0;
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it)
-            if (it.fragment().charFormat().isImageFormat())
-                ++n;
-    return n;
-}
 
 class ToroidGauge : public PluginFixture {
 protected:
@@ -254,5 +229,3 @@ TEST_F(ToroidGauge, SkinFromTheHostsFolderOnlyWhenOn)
 }
 
 } // namespace
-
-#include "test_toroid_gauge.moc"

@@ -78,6 +78,7 @@ struct Kind {
 
 const Kind Kinds[] = {
     {"toroid_gauge", "Ring permeability", "RICH"},
+    {"zigzag_board", "Meandr form coil on PCB", "RICH"},
 };
 
 TEST_F(OlderPlugins, KindsAndNamesAndTheEntryOfTheirKind)
@@ -217,6 +218,97 @@ TEST_F(OlderToroid, EarlierNumericEditKeepsALetterAfterTheDecimalSeparator)
     }));
     // The current revision clears such a text at once.
     EXPECT_EQ(typed, QStringLiteral("1.5a"));
+}
+
+// --- zigzag_board -------------------------------------------------------------------------------
+
+class OlderMeander : public OlderPlugins {
+protected:
+    void SetUp() override
+    {
+        OlderPlugins::SetUp();
+        AddOlder(QStringLiteral("zigzag_board"));
+    }
+    QAction* Meander() { return PluginItem(QStringLiteral("Meandr form coil on PCB")); }
+    static void TypeInputs(QDialog* w, const char* n, const char* l, const char* h, const char* b)
+    {
+        Type(w, "NumEditX2", QLatin1String(n));
+        Type(w, "NumEditX3", QLatin1String(l));
+        Type(w, "NumEditX4", QLatin1String(h));
+        Type(w, "NumEditX5", QLatin1String(b));
+    }
+};
+
+TEST_F(OlderMeander, BothExamplesWithTheTableAsListed)
+{
+    Start();
+    QString title;
+    EXPECT_TRUE(RunPlugin(Meander(), [&](QDialog* w) {
+        title = Own(w->windowTitle());
+        EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("NumEditX6")), nullptr);
+        TypeInputs(w, "5", "20", "10", "1");
+        Click(w, "sBitBtn2");
+        TypeInputs(w, "3", "10", "5", "0.5");
+        Click(w, "sBitBtn2");
+    }));
+    const QString caption = QStringLiteral("Meandr form coil on PCB v") + Version(QStringLiteral("zigzag_board"));
+    EXPECT_EQ(title, caption);
+    // K5 = 7.60: (20 ln 8 - 7.60) * 0.01 * 62 = 21.073 nH.
+    EXPECT_EQ(LogText(), Head(caption) + caption + QLatin1Char('\n')
+                             + QStringLiteral("\tNumber of coil elements: N = 5\n"
+                                              "\tLength of winding l: 20 mm\n"
+                                              "\tHigh of turn h: 10 mm\n"
+                                              "\tWidth of a printing conductor b: 1 mm\n"
+                                              "=>S = 4 mm\n"
+                                              "=>Inductance: 21.073 nH\n")
+                             + Head(caption) + caption + QLatin1Char('\n')
+                             + QStringLiteral("\tNumber of coil elements: N = 3\n"
+                                              "\tLength of winding l: 10 mm\n"
+                                              "\tHigh of turn h: 5 mm\n"
+                                              "\tWidth of a printing conductor b: 0.5 mm\n"
+                                              "=>S = 4.5 mm\n"
+                                              "=>Inductance: 3.537 nH\n"));
+}
+
+TEST_F(OlderMeander, RefusalsAndCrossedKeys)
+{
+    AddLanguageFiles();
+    WriteIniText("[Language]\nDefault=RUSSIAN\n");
+    Start();
+    UrlCatcher urls;
+    bool infoVisible = false;
+    EXPECT_TRUE(RunPlugin(Meander(), [&](QDialog* w) {
+        infoVisible = w->findChild<QToolButton*>(QStringLiteral("sSpeedButton1"))->isVisible();
+        TypeInputs(w, "13", "200", "10", "1"); // no coefficient beyond 12 elements
+        Click(w, "sBitBtn2");
+        TypeInputs(w, "1", "20", "10", "1"); // one element
+        Click(w, "sBitBtn2");
+        TypeInputs(w, "5", "4", "10", "1"); // no gap
+        Click(w, "sBitBtn2");
+        TypeInputs(w, "7", "30", "4", "0.5");
+        Click(w, "sSpeedButton2");
+    }));
+    EXPECT_TRUE(infoVisible);
+    EXPECT_EQ(LogText(), QString());
+    EXPECT_EQ(Boxes.Texts, QStringList({QStringLiteral("Катушку невозможно реализовать"), QStringLiteral("Введены неверные данные"),
+                                        QStringLiteral("Введены неверные данные")}));
+    Boxes.Texts.clear();
+    ASSERT_EQ(urls.Urls.size(), 1);
+    EXPECT_EQ(urls.Urls.at(0), QUrl::fromLocalFile(Folder + QStringLiteral("Help/older/man/meandr.html")));
+    // "N" holds the winding length and "l" the number of elements; they come back in place.
+    TIniFile ini = Ini();
+    EXPECT_EQ(static_cast<double>(ini.ReadFloat(QStringLiteral("meandr"), QStringLiteral("N"), -1)), 30.0);
+    EXPECT_EQ(static_cast<double>(ini.ReadFloat(QStringLiteral("meandr"), QStringLiteral("l"), -1)), 7.0);
+    Ini().WriteString(QStringLiteral("Language"), QStringLiteral("Default"), QStringLiteral("ENGLISH"));
+    QStringList values;
+    EXPECT_TRUE(RunPlugin(Meander(), [&](QDialog* w) {
+        for (const char* e : {"NumEditX2", "NumEditX3", "NumEditX4", "NumEditX5"})
+            values << Text(w, e);
+        EXPECT_FALSE(w->findChild<QToolButton*>(QStringLiteral("sSpeedButton1"))->isVisible());
+        Click(w, "sSpeedButton2"); // any language
+    }));
+    EXPECT_EQ(values, QStringList({QStringLiteral("7"), QStringLiteral("30"), QStringLiteral("4"), QStringLiteral("0.5")}));
+    EXPECT_EQ(urls.Urls.size(), 2);
 }
 
 } // namespace
