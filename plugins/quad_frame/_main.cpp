@@ -52,7 +52,14 @@ TsqloopP::TsqloopP()
     BindInput(NumEditX1, QStringLiteral("a"));
     BindInput(NumEditX2, QStringLiteral("b"));
     BindInput(NumEditX3, QStringLiteral("d"));
+#ifdef SPIREX_PLUGIN_OLDER
+    // The older build reads µ with default 0: without saved settings the edit shows 0.
+    BindInput(NumEditX4, QStringLiteral("m"), 0);
+    for (QLabel* unit : {sLabel4, sLabel5, sLabel6})
+        unit->setText(QStringLiteral("mm"));
+#else
     BindInput(NumEditX4, QStringLiteral("m"), 1);
+#endif
 
     FormCreate();
 }
@@ -63,10 +70,12 @@ void TsqloopP::FormShow()
     SetGlyph(sSpeedButton1, PluginPicture(QStringLiteral("info"), QSize(16, 16)));
     SetGlyph(sSpeedButton2, PluginPicture(QStringLiteral("help"), QSize(16, 16)));
     SetPluginTitle(2001);
+#ifndef SPIREX_PLUGIN_OLDER
     sBitBtn2->setText(GetLangText(4001));
     sBitBtn1->setText(GetLangText(4002));
     for (QLabel* unit : {sLabel4, sLabel5, sLabel6})
         unit->setText(GetLangText(4005));
+#endif
     PlaceWindow();
     LoadInputs();
     NumEditX1->setFocus();
@@ -83,14 +92,26 @@ void TsqloopP::sBitBtn2Click()
         const long double L = RoundUpToThousandths(RectangularLoopInductance(a, b, d, mu));
         const QString tab = QStringLiteral("\t"), blank = QStringLiteral(" "), equals = QStringLiteral(" = ");
         QStringList lines;
+#ifdef SPIREX_PLUGIN_OLDER
+        const auto text = [this](const char* english) { return JvgLanguageLoader1.Translate(QString::fromUtf8(english)); };
+        lines << windowTitle();
+#endif
         lines << tab + GetLangText(2002) + blank + sLabel1->text() + equals + FloatText(a) + blank + sLabel4->text()
               << tab + GetLangText(2003) + blank + sLabel2->text() + equals + FloatText(b) + blank + sLabel5->text()
-              << tab + GetLangText(2004) + blank + sLabel3->text() + equals + FloatText(d) + blank + sLabel6->text()
-              << QStringLiteral("=>") + GetLangText(4003) + blank + FloatText(L) + blank + GetLangText(4004);
+              << tab + GetLangText(2004) + blank + sLabel3->text() + equals + FloatText(d) + blank + sLabel6->text();
+#ifdef SPIREX_PLUGIN_OLDER
+        lines << QStringLiteral("=>") + text("Inductance:") + blank + FloatText(L) + blank + text("µH");
+#else
+        lines << QStringLiteral("=>") + GetLangText(4003) + blank + FloatText(L) + blank + GetLangText(4004);
+#endif
         ResultList = lines;
         WriteBlock();
     } catch (const std::exception&) {
+#ifdef SPIREX_PLUGIN_OLDER
+        ShowSpirexBox(JvgLanguageLoader1.Translate(QStringLiteral("Wrong data was entered")), QMessageBox::Critical);
+#else
         ShowSpirexBox(GetLangText(4006), QMessageBox::Critical);
+#endif
     }
 }
 
@@ -101,7 +122,11 @@ void TsqloopP::sBitBtn1Click()
 
 QString TsqloopP::InfoText()
 {
+#ifdef SPIREX_PLUGIN_OLDER
+    const int first = 3000; // the older build has only the Russian lines
+#else
     const int first = IsRussian() ? 3000 : 5000;
+#endif
     QString text;
     for (int id = first; id <= first + 4; ++id)
         text += GetResString(id) + QLatin1Char('\n');
@@ -110,8 +135,12 @@ QString TsqloopP::InfoText()
 
 void TsqloopP::sSpeedButton1Click()
 {
+#ifdef SPIREX_PLUGIN_OLDER
+    ShowBalloonHint(sSpeedButton1, QStringLiteral("Help"), InfoText(), 20000);
+#else
     const QPoint at = sSpeedButton1->mapToGlobal(QPoint(sSpeedButton1->width() / 2, sSpeedButton1->height()));
     QToolTip::showText(at, InfoText(), sSpeedButton1, QRect(), InfoHintMs);
+#endif
 }
 
 void TsqloopP::sSpeedButton2Click()

@@ -78,6 +78,7 @@ struct Kind {
 
 const Kind Kinds[] = {
     {"toroid_gauge", "Ring permeability", "RICH"},
+    {"quad_frame", "Single square loop", "RICH"},
     {"zigzag_board", "Meandr form coil on PCB", "RICH"},
 };
 
@@ -309,6 +310,35 @@ TEST_F(OlderMeander, RefusalsAndCrossedKeys)
     }));
     EXPECT_EQ(values, QStringList({QStringLiteral("7"), QStringLiteral("30"), QStringLiteral("4"), QStringLiteral("0.5")}));
     EXPECT_EQ(urls.Urls.size(), 2);
+}
+
+// --- quad_frame ---------------------------------------------------------------------------------
+
+TEST_F(OlderPlugins, SquareLoopWithoutSettingsComputesWithZeroPermeability)
+{
+    AddOlder(QStringLiteral("quad_frame"));
+    Start();
+    QString mu;
+    EXPECT_TRUE(RunPlugin(PluginItem(QStringLiteral("Single square loop")), [&](QDialog* w) {
+        mu = Text(w, "NumEditX4");
+        Type(w, "NumEditX1", QStringLiteral("100"));
+        Type(w, "NumEditX2", QStringLiteral("50"));
+        Type(w, "NumEditX3", QStringLiteral("1"));
+        Click(w, "sBitBtn2");
+        Type(w, "NumEditX3", QStringLiteral("0"));
+        Click(w, "sBitBtn2");
+    }));
+    EXPECT_EQ(mu, QStringLiteral("0"));
+    const QString caption = QStringLiteral("Square single loop v") + Version(QStringLiteral("quad_frame"));
+    // µ = 0 drops the term 0.4 (a + b) µ / 4 = 0.015 of the µ = 1 result 0.26270: 0.24770, shown as 0.248.
+    EXPECT_EQ(LogText().toStdString(), (Head(caption) + caption + QLatin1Char('\n')
+                             + QStringLiteral("\tWidth a = 100 mm\n"
+                                              "\tHigh b = 50 mm\n"
+                                              "\tDiameter of a wire d = 1 mm\n"
+                                              "=>Inductance: 0.248 µH\n")).toStdString());
+    EXPECT_EQ(Boxes.Texts, QStringList{QStringLiteral("Wrong data was entered")});
+    Boxes.Texts.clear();
+    EXPECT_EQ(static_cast<double>(Ini().ReadFloat(QStringLiteral("rect"), QStringLiteral("m"), -1)), 0.0);
 }
 
 } // namespace
