@@ -29,6 +29,14 @@ TmloopP::TmloopP()
     Row(this, 16, sLabel9, "sLabel9", NumEditX5, "NumEditX5", sLabel10, "sLabel10");
     Row(this, 72, sLabel1, "sLabel1", NumEditX1, "NumEditX1", sLabel2, "sLabel2");
     Row(this, 128, sLabel3, "sLabel3", NumEditX2, "NumEditX2", sLabel4, "sLabel4");
+#ifdef SPIREX_PLUGIN_OLDER
+    // The designed captions the older build translates from the language file.
+    sLabel9->setText(QStringLiteral("Inductance:"));
+    sLabel10->setText(QStringLiteral("µH"));
+    sLabel2->setText(QStringLiteral("mm"));
+    sLabel4->setText(QStringLiteral("mm"));
+    sLabel3->setText(QStringLiteral("Diameter of a wire d:"));
+#endif
 
     sSpeedButton1 = NewSpeedButton(this, "sSpeedButton1", QStringLiteral("Help"), QRect(300, 196, 28, 28));
 
@@ -52,6 +60,9 @@ void TmloopP::FormShow()
     LoadImage1();
     SetGlyph(sSpeedButton1, PluginPicture(QStringLiteral("help"), QSize(16, 16)));
     SetPluginTitle(2002);
+#ifdef SPIREX_PLUGIN_OLDER
+    sLabel1->setText(GetLangText(2001));
+#else
     sBitBtn2->setText(GetLangText(2005));
     sBitBtn1->setText(GetLangText(2006));
     sLabel9->setText(GetLangText(2007));
@@ -60,6 +71,7 @@ void TmloopP::FormShow()
     sLabel4->setText(GetLangText(2009));
     sLabel1->setText(GetLangText(2001));
     sLabel3->setText(GetLangText(2011));
+#endif
     NumEditX5->setFocus();
     NumEditX5->selectAll();
     PlaceWindow();
@@ -83,13 +95,22 @@ void TmloopP::sBitBtn2Click()
         lines << tab + sLabel9->text() + blank + FloatText(L) + blank + sLabel10->text()
               << tab + sLabel1->text() + blank + FloatText(D) + blank + sLabel2->text()
               << tab + sLabel3->text() + blank + FloatText(dw) + blank + sLabel4->text()
+#ifdef SPIREX_PLUGIN_OLDER
+              << QStringLiteral("=> ") + JvgLanguageLoader1.Translate(QStringLiteral("Number of turns of the coil:")) + blank + QStringLiteral("w = ") + blank + FloatText(R.N)
+              << QStringLiteral("=> ") + GetLangText(2003) + blank + QStringLiteral("T = ") + blank + FloatText(R.T)
+#else
               << QStringLiteral("=> ") + GetLangText(2004) + blank + QStringLiteral(" N = ") + blank + FloatText(R.N)
               << QStringLiteral("=> ") + GetLangText(2003) + blank + QStringLiteral(" T = ") + blank + FloatText(R.T)
+#endif
                     + blank + sLabel4->text();
         ResultList = lines;
         WriteBlock();
     } catch (const std::exception&) {
+#ifdef SPIREX_PLUGIN_OLDER
+        ShowErrorDialog(JvgLanguageLoader1.Translate(QStringLiteral("Wrong data was entered")));
+#else
         ShowErrorDialog(GetLangText(2010));
+#endif
     }
 }
 

@@ -79,6 +79,7 @@ struct Kind {
 const Kind Kinds[] = {
     {"toroid_gauge", "Ring permeability", "RICH"},
     {"quad_frame", "Single square loop", "RICH"},
+    {"manyturn", "Multi loop", "INTER"},
     {"zigzag_board", "Meandr form coil on PCB", "RICH"},
 };
 
@@ -339,6 +340,27 @@ TEST_F(OlderPlugins, SquareLoopWithoutSettingsComputesWithZeroPermeability)
     EXPECT_EQ(Boxes.Texts, QStringList{QStringLiteral("Wrong data was entered")});
     Boxes.Texts.clear();
     EXPECT_EQ(static_cast<double>(Ini().ReadFloat(QStringLiteral("rect"), QStringLiteral("m"), -1)), 0.0);
+}
+
+// --- manyturn -----------------------------------------------------------------------------------
+
+TEST_F(OlderPlugins, MultiLoopsTwoChangedLines)
+{
+    AddOlder(QStringLiteral("manyturn"));
+    Start();
+    EXPECT_TRUE(RunPlugin(PluginItem(QStringLiteral("Multi loop")), [&](QDialog* w) {
+        Type(w, "NumEditX5", QStringLiteral("10"));
+        Type(w, "NumEditX1", QStringLiteral("100"));
+        Type(w, "NumEditX2", QStringLiteral("1"));
+        Click(w, "sBitBtn2");
+    }));
+    const QString caption = QStringLiteral("Multiwinding loop v") + Version(QStringLiteral("manyturn"));
+    EXPECT_EQ(LogText().toStdString(), (Head(caption)
+                                        + QStringLiteral("\tInductance: 10 µH\n"
+                                                         "\tInner diameter of the coil D: 100 mm\n"
+                                                         "\tDiameter of a wire d: 1 mm\n"
+                                                         "=> Number of turns of the coil: w =  6.7\n"
+                                                         "=> Thickness of the llop T =  4.3 mm\n")).toStdString());
 }
 
 } // namespace
