@@ -31,6 +31,9 @@ TscreenP::TscreenP()
 
     const QString mm = QStringLiteral("mm");
     Row(this, 12, sLabel9, "sLabel9", NumEditX5, "NumEditX5", sLabel10, "sLabel10", QStringLiteral("µH"));
+#ifdef SPIREX_PLUGIN_OLDER
+    sLabel9->setText(QStringLiteral("Inductance:")); // designed; the older build translates it
+#endif
     Row(this, 42, sLabel1, "sLabel1", NumEditX1, "NumEditX1", sLabel2, "sLabel2", mm);
     Row(this, 72, sLabel3, "sLabel3", NumEditX2, "NumEditX2", sLabel4, "sLabel4", mm);
     Row(this, 102, sLabel5, "sLabel5", NumEditX3, "NumEditX3", sLabel6, "sLabel6", mm);
@@ -74,9 +77,11 @@ void TscreenP::FormShow()
     sLabel7->setText(GetLangText(2005));
     sRadioGroup1->setTitle(GetLangText(2008));
     sRadioGroup1->SetItems({GetLangText(2009), GetLangText(2010)});
+#ifndef SPIREX_PLUGIN_OLDER
     sBitBtn2->setText(GetLangText(2011));
     sBitBtn1->setText(GetLangText(2012));
     sLabel9->setText(GetLangText(2013));
+#endif
     Image2->setPixmap(QPixmap::fromImage(PluginPicture(QStringLiteral("cyl"), Image2->size())));
     PlaceWindow();
     LoadInputs();
@@ -119,7 +124,11 @@ void TscreenP::sBitBtn2Click()
         ResultList = lines;
         WriteBlock();
     } catch (const std::exception&) {
+#ifdef SPIREX_PLUGIN_OLDER
+        ShowErrorDialog(JvgLanguageLoader1.Translate(WrongData));
+#else
         ShowErrorDialog(WrongData);
+#endif
     }
 }
 
@@ -130,7 +139,11 @@ void TscreenP::sBitBtn1Click()
 
 void TscreenP::sSpeedButton1Click()
 {
+#ifdef SPIREX_PLUGIN_OLDER
+    OpenOlderHelpPage(QStringLiteral("/man/screen.html"), false);
+#else
     OpenHelpPage(QStringLiteral("/man/screen.html"), QStringLiteral("/shield-inductance.html"));
+#endif
 }
 
 void ShowPluginForm(TPluginLog* log, const TPluginIData& record, int coilForm)

@@ -9,6 +9,12 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include <utility>
+#include <vector>
+
+// Row number and value in the display unit, typed in this order.
+using Rows = std::vector<std::pair<int, long double>>;
+
 // Keeps every record the worker's report hands back, to compare with the window's d.
 class RecordingSpirex : public T_Spirex {
 public:
@@ -71,6 +77,12 @@ protected:
         TNumEditX* const edits[] = {Window->NumEditX1, Window->NumEditX2, Window->NumEditX3, Window->NumEditX4,
             Window->NumEditX5, Window->NumEditX6, Window->NumEditX7};
         return edits[row - 1];
+    }
+
+    void Fill(const Rows& rows) const
+    {
+        for (const auto& [row, value] : rows)
+            Edit(row)->SetValue(value);
     }
 
     void WaitForReport()

@@ -3,11 +3,6 @@
 // picture, the wait window, a fault inside a routine, and the additional single-layer results.
 #include "test_coil_fixture.h"
 
-#include "engine/EMathError.h"
-#include "engine/Mathematics.h"
-#include "engine/_calculate.h"
-#include "engine/_calculate_Cs.h"
-#include "engine/_calculate_Q.h"
 #include "app/_wait.h"
 
 #include <QImage>
@@ -20,30 +15,30 @@
 
 namespace {
 
-QString Num(long double v, long double m = 1) { return DisplayNumber(v, m); }
+QString Num(long double v) { return DisplayNumber(v, 1); }
 
-// The report's wire line for a wire length in metres.
-QString WireResult(const QString& label, long double metres)
-{
-    QString unit;
-    const long double v = LengthToText(unit, metres, InitMeasure.dwLengthMultiplier);
-    return "=>" + label + " " + Num(v) + " " + unit;
-}
-
+// The results each form writes and the fields its report keeps were computed once from the
+// engine and are written down here, so a wrong argument passed on by the window shows.
 struct FormCase {
     const char* name;
     int form;
     int variant;
     const char* language;
     long double inductance;
-    std::vector<std::pair<int, long double>> rows; // row, value in the display unit
-    int insulation;                                // item of sComboBox2, -1: untouched
+    Rows rows;      // row, value in the display unit
+    int insulation; // item of sComboBox2, -1: untouched
     QStringList inputs;
-    std::function<QStringList()> results;
-    std::function<void(const TIData&)> stored;     // fields the report wrote into d
+    QStringList results;
+    std::function<void(const TIData&)> stored; // fields the report wrote into d
 };
 
 const QString Mu = QString::fromUtf8("\u00B5");
+
+// The close-wound coil of 5 uH on a 10 mm former, wound with 0.5 mm wire (0.55 mm insulated).
+const QStringList CloseWoundResults{
+    "=>Winding length l: 18.878 mm", "=>Length of wire without ends 1.105 m", "=>Number of turns N: 33.324"};
+
+long double Stored(const Extended& field) { return static_cast<long double>(field); }
 
 std::vector<FormCase> FormCases()
 {
@@ -51,177 +46,101 @@ std::vector<FormCase> FormCases()
 
     cases.push_back({"loop", 0, 0, "ENGLISH", 0.1L, {{1, 1}, {2, 10}}, -1,
         {"\tWorking frequency f: 10 MHz", "\tWire diameter d: 1 mm"},
-        [] {
-            const long double D = LoopDiameterForInductance(1, 0.1L);
-            return QStringList{"=>Loop diameter D: " + Num(D) + " mm",
-                "=>Coil constructive q-factor: Q = " + QString::number(LoopQualityFactor(Cu, 0.1L, D, 1, 10000))};
-        },
-        [](const TIData& d) { EXPECT_EQ(static_cast<long double>(d.D_loop), LoopDiameterForInductance(1, 0.1L)); }});
+        {"=>Loop diameter D: 39.687 mm", "=>Coil constructive q-factor: Q = 188"},
+        [](const TIData& d) { EXPECT_EQ(Stored(d.D_loop), 39.687L); }});
 
     cases.push_back({"close-wound, wire diameter given", 1, 0, "ENGLISH", 5, {{1, 10}, {2, 0.5L}, {3, 0.55L}, {5, 1}}, -1,
         {"\tWorking frequency f: 1 MHz", "\tFormer diameter D: 10 mm", "\tWire diameter d: 0.5 mm",
             "\tWire diameter with insulation k: 0.55 mm"},
-        [] {
-            TCoil1Result r;
-            SingleLayerTurns(r, 10, 0.5L, 0.55L, 0.55L, 5);
-            return QStringList{"=>Winding length l: " + Num(r.sec) + " mm",
-                WireResult("Length of wire without ends", r.thd), "=>Number of turns N: " + Num(r.w)};
-        },
+        CloseWoundResults,
         [](const TIData& d) {
-            TCoil1Result r;
-            SingleLayerTurns(r, 10, 0.5L, 0.55L, 0.55L, 5);
-            EXPECT_EQ(static_cast<long double>(d.w), r.w);
-            EXPECT_EQ(static_cast<long double>(d.L1), r.sec);
-            EXPECT_EQ(static_cast<long double>(d.Capacity), ResonanceCapacity(5, 1000));
+            EXPECT_EQ(Stored(d.w), 33.324L);
+            EXPECT_EQ(Stored(d.L1), 18.878L);
+            EXPECT_EQ(Stored(d.Capacity), 5066.059L); // resonates with 5 uH at 1 MHz
         }});
 
     cases.push_back({"close-wound, winding length given", 1, 1, "ENGLISH", 5, {{1, 10}, {2, 10}, {5, 1}}, -1,
         {"\tWorking frequency f: 1 MHz", "\tFormer diameter D: 10 mm", "\tWinding length l: 10 mm"},
-        [] {
-            TCoil1Result r;
-            SingleLayerWireDiameter(r, 10, 10, 5);
-            return QStringList{"=>Wire diameter d: " + Num(r.sec) + " mm", "=>Number of turns N: " + Num(r.w)};
-        },
+        {"=>Wire diameter d: 0.347 mm", "=>Number of turns N: 27.028"},
         [](const TIData& d) {
-            TCoil1Result r;
-            SingleLayerWireDiameter(r, 10, 10, 5);
-            EXPECT_EQ(static_cast<long double>(d.Dw1), r.sec);
-            EXPECT_EQ(static_cast<long double>(d.k1), r.sec * 0.07L + r.sec);
+            EXPECT_EQ(Stored(d.Dw1), 0.347L);
+            // The insulated diameter is estimated 7 % over the bare one.
+            EXPECT_EQ(Stored(d.k1), 0.347L * 0.07L + 0.347L);
         }});
 
     cases.push_back({"close-wound in Russian", 1, 0, "RUSSIAN", 5, {{1, 10}, {2, 0.5L}, {3, 0.55L}, {5, 1}}, 0,
         {"\tWorking frequency f: 1 MHz", "\tFormer diameter D: 10 mm", "\tWire insulation Manual",
             "\tWire diameter d: 0.5 mm", "\tWire diameter with insulation k: 0.55 mm"},
-        [] {
-            TCoil1Result r;
-            SingleLayerTurns(r, 10, 0.5L, 0.55L, 0.55L, 5);
-            return QStringList{"=>Winding length l: " + Num(r.sec) + " mm",
-                WireResult("Length of wire without ends", r.thd), "=>Number of turns N: " + Num(r.w)};
-        },
-        nullptr});
+        CloseWoundResults, nullptr});
 
     cases.push_back({"pitched", 2, 0, "ENGLISH", 5, {{1, 10}, {2, 0.5L}, {3, 0.55L}, {5, 1}, {6, 1}}, -1,
         {"\tFormer diameter D: 10 mm", "\tWire diameter d: 0.5 mm", "\tWire diameter with insulation k: 0.55 mm",
             "\tWinding pitch p: 1 mm", "\tWorking frequency f: 1 MHz"},
-        [] {
-            TCoil1Result r;
-            SingleLayerTurns(r, 10, 0.5L, 0.55L, 1, 5);
-            return QStringList{"=>Winding length l: " + Num(r.sec) + " mm",
-                WireResult("Length of wire without ends", r.thd), "=>Number of turns N: " + Num(r.w)};
-        },
+        {"=>Winding length l: 51.455 mm", "=>Length of wire without ends 1.673 m", "=>Number of turns N: 50.455"},
         [](const TIData& d) {
-            TCoil1Result r;
-            SingleLayerTurns(r, 10, 0.5L, 0.55L, 1, 5);
-            EXPECT_EQ(static_cast<long double>(d.w), r.w);
-            EXPECT_EQ(static_cast<long double>(d.L1), r.sec);
+            EXPECT_EQ(Stored(d.w), 50.455L);
+            EXPECT_EQ(Stored(d.L1), 51.455L);
         }});
 
     cases.push_back({"polygon", 3, 0, "ENGLISH", 5, {{1, 10}, {2, 0.5L}, {3, 0.55L}, {5, 1}, {6, 6}, {7, 1}}, -1,
         {"\tWorking frequency f: 1 MHz", "\tFormer diameter D: 10 mm", "\tWire diameter d: 0.5 mm",
             "\tWire diameter with insulation k: 0.55 mm", "\tWinding pitch p: 1 mm",
             "\tNumber of sides of the former n: 6"},
-        [] {
-            TCoil1Result r;
-            PolygonTurns(6, r, 10, 0.5L, 0.55L, 1, 5);
-            return QStringList{"=>Winding length l: " + Num(r.sec) + " mm",
-                WireResult("Length of wire without ends", r.thd), "=>Number of turns N: " + Num(r.w)};
-        },
+        {"=>Winding length l: 60.847 mm", "=>Length of wire without ends 1.895 m", "=>Number of turns N: 59.847"},
         nullptr});
 
     cases.push_back({"multilayer, wire given", 4, 0, "ENGLISH", 50, {{1, 10}, {2, 10}, {3, 0.2L}, {4, 0.25L}}, -1,
         {"\tFormer diameter D: 10 mm", "\tWinding length l: 10 mm", "\tWire diameter d: 0.2 mm",
             "\tWire diameter with insulation k: 0.25 mm"},
-        [] {
-            TCoil1Result r;
-            MultilayerTurns(r, 10, 10, 0.2L, 0.25L, 50);
-            return QStringList{"=>Thickness of the winding c: " + Num(r.sec * 0.25L) + " mm",
-                "=>Winding resistance R: " + Num(r.fourth) + "  Ohm", WireResult("Necessary length of the wire:", r.thd),
-                "=>Number of layers: " + Num(r.sec), "=>Number of turns N: " + Num(r.w)};
-        },
+        {"=>Thickness of the winding c: 0.75 mm", "=>Winding resistance R: 1.549  Ohm",
+            "=>Necessary length of the wire: 2.78 m", "=>Number of layers: 3", "=>Number of turns N: 84"},
         [](const TIData& d) {
-            TCoil1Result r;
-            MultilayerTurns(r, 10, 10, 0.2L, 0.25L, 50);
-            EXPECT_EQ(static_cast<long double>(d.Rm), r.fourth);
-            EXPECT_EQ(static_cast<long double>(d.Dm_c), r.sec * 0.25L);
+            EXPECT_EQ(Stored(d.Rm), 1.549L);
+            EXPECT_EQ(Stored(d.Dm_c), 0.75L); // three layers of 0.25 mm
         }});
 
     // The insulation list passes its item as the wire type of the resistance search.
     cases.push_back({"multilayer, resistance given, insulation type 2", 4, 1, "RUSSIAN", 50, {{1, 10}, {2, 10}, {3, 1}}, 2,
         {"\tFormer diameter D: 10 mm", "\tWinding length l: 10 mm", "\tWinding resistance R: 1 Ohm",
             QString::fromUtf8("\tWire insulation: \u041F\u042D\u0412-2")},
-        [] {
-            TCoil1Result r;
-            MultilayerTurnsByResistance(2, r, 10, 10, 1, 50);
-            return QStringList{"=>Thickness of the winding c: " + Num(r.sec * r.fourth) + " mm",
-                "=>Wire diameter d: " + Num(r.fourth) + " mm", "=>Wire diameter with insulation k: " + Num(r.five) + " mm",
-                WireResult("Necessary length of the wire:", r.thd), "=>Number of layers: " + Num(r.sec),
-                "=>Number of turns N: " + Num(r.w)};
-        },
+        {"=>Thickness of the winding c: 0.75 mm", "=>Wire diameter d: 0.25 mm",
+            "=>Wire diameter with insulation k: 0.3 mm", "=>Necessary length of the wire: 2.776 m",
+            "=>Number of layers: 3", "=>Number of turns N: 82"},
         nullptr});
 
     cases.push_back({"toroid", 5, 0, "ENGLISH", 10, {{1, 20}, {2, 10}, {3, 5}, {4, 0.5L}}, -1,
         {"\tOutside diameter D1: 20 mm", "\tInside diameter D2: 10 mm", "\tHeight h: 5 mm", "\tWire diameter d: 0.5 mm"},
-        [] {
-            TCoil1Result r;
-            ToroidTurns(r, 20, 10, 5, 10, 0.5L);
-            return QStringList{"=>Number of turns N: " + Num(r.w), WireResult("Necessary length of the wire:", r.sec)};
-        },
-        nullptr});
+        {"=>Number of turns N: 120.112", "=>Necessary length of the wire: 2.712 m"}, nullptr});
 
     cases.push_back({"ferrite ring", 6, 0, "ENGLISH", 100, {{1, 20}, {2, 10}, {3, 5}, {4, 100}, {5, 0.5L}}, -1,
         {"\tOutside diameter D1: 20 mm", "\tInside diameter D2: 10 mm", "\tHeight h: 5 mm",
             "\tMagnetic permeability " + Mu + ": 100", "\tWire diameter d: 0.5 mm"},
-        [] {
-            TCoil1Result r;
-            FerriteRingTurns(r, 20, 10, 5, 100, 100, 0.5L);
-            return QStringList{"=>Number of turns N: " + Num(r.w), WireResult("Necessary length of the wire:", r.sec)};
-        },
-        [](const TIData& d) {
-            TCoil1Result r;
-            FerriteRingTurns(r, 20, 10, 5, 100, 100, 0.5L);
-            EXPECT_EQ(static_cast<long double>(d.w), r.w);
-        }});
+        {"=>Number of turns N: 37.983", "=>Necessary length of the wire: 86 cm"},
+        [](const TIData& d) { EXPECT_EQ(Stored(d.w), 37.983L); }});
 
     cases.push_back({"pot core", 7, 0, "ENGLISH", 100,
         {{1, 30}, {2, 5.4L}, {3, 25.4L}, {4, 13.3L}, {5, 18.8L}, {6, 13.2L}, {7, 2000}}, -1,
         {"\tOutside diameter D1: 30 mm", "\tInside diameter D2: 5.4 mm", "\tWinding space diameter D3: 25.4 mm",
             "\tCentre post diameter D4: 13.3 mm", "\tCore height h1: 18.8 mm", "\tWinding space height h2: 13.2 mm",
             "\tMagnetic permeability " + Mu + ": 2000", "\tCalculation method: Method 1"},
-        [] {
-            return QStringList{"=>Number of turns N: "
-                               + Num(PotCoreTurns(0, 30, 5.4L, 25.4L, 13.3L, 18.8L, 13.2L, 2000, 100))};
-        },
-        nullptr});
+        {"=>Number of turns N: 5.211"}, nullptr});
 
     cases.push_back({"square printed spiral", 8, 0, "ENGLISH", 1, {{1, 30}, {2, 10}}, -1,
         {"\tOuter diameter Do: 30 mm", "\tInner diameter Di: 10 mm", "\tRatio W / s: 0.6"},
-        [] {
-            TCoil1Result r;
-            SquareSpiralTurns(r, 30, 10, 0.6L, 1);
-            return QStringList{"=>Winding pitch s: " + Num(r.sec) + " mm",
-                "=>Width of a printing conductor W: " + Num(r.thd) + " mm", "=>Number of turns N: " + Num(r.w)};
-        },
+        {"=>Winding pitch s: 3.39 mm", "=>Width of a printing conductor W: 2.034 mm", "=>Number of turns N: 5.9"},
         [](const TIData& d) {
-            TCoil1Result r;
-            SquareSpiralTurns(r, 30, 10, 0.6L, 1);
-            EXPECT_EQ(static_cast<long double>(d.D8_s), r.sec);
-            EXPECT_EQ(static_cast<long double>(d.D8_W), r.thd);
-            EXPECT_EQ(static_cast<long double>(d.pcb_ratio), 0.6L);
+            EXPECT_EQ(Stored(d.D8_s), 3.39L);
+            EXPECT_EQ(Stored(d.D8_W), 2.034L); // 0.6 of the pitch
+            EXPECT_EQ(Stored(d.pcb_ratio), 0.6L);
         }});
 
     cases.push_back({"round printed spiral", 9, 0, "ENGLISH", 1, {{1, 30}, {2, 10}}, -1,
         {"\tOuter diameter Do: 30 mm", "\tInner diameter Di: 10 mm", "\tRatio W / s: 0.6"},
-        [] {
-            TCoil1Result r;
-            PcbSpiralTurns(r, 30, 10, 0.6L, 1);
-            return QStringList{"=>Winding pitch s: " + Num(r.sec) + " mm",
-                "=>Width of a printing conductor W: " + Num(r.thd) + " mm", "=>Number of turns N: " + Num(r.w)};
-        },
+        {"=>Winding pitch s: 1.548 mm", "=>Width of a printing conductor W: 0.929 mm", "=>Number of turns N: 6.96"},
         nullptr});
 
     cases.push_back({"printed strip", 10, 0, "ENGLISH", 0.01L, {{1, 1}}, -1, {"\tWidth of a printing conductor b: 1 mm"},
-        [] { return QStringList{"=>Length of a printing conductor l: " + Num(StripLengthForInductance(1, 0.01L)) + " mm"}; },
-        nullptr});
+        {"=>Length of a printing conductor l: 11.521 mm"}, nullptr});
     return cases;
 }
 
@@ -246,8 +165,7 @@ TEST_F(CoilRequestTest, EveryCoilFormWritesItsBlock)
             w.sComboBox2->setCurrentIndex(c.insulation);
             w.sComboBox2Change();
         }
-        for (const auto& [row, value] : c.rows)
-            Edit(row)->SetValue(value);
+        Fill(c.rows);
         w.RichEdit1->ClearAll();
         const int before = W().Reports;
         Calculate();
@@ -256,7 +174,7 @@ TEST_F(CoilRequestTest, EveryCoilFormWritesItsBlock)
         ASSERT_EQ(W().Reports, before + 1);
 
         QStringList expected = Header(block, Num(c.inductance));
-        expected << c.inputs << c.results();
+        expected << c.inputs << c.results;
         QStringList lines = LogLines();
         if (c.form >= 1 && c.form <= 3) {
             // The additional results close the block: an empty line, then Cs, Fsr, Q and ESR.
@@ -282,7 +200,7 @@ TEST_F(CoilRequestTest, WarningChecksStopBeforeTheWorker)
     struct Case {
         const char* name;
         int form;
-        std::vector<std::pair<int, long double>> rows;
+        Rows rows;
         const char* warning;
         int inputLines; // written before the check
     };
@@ -298,8 +216,7 @@ TEST_F(CoilRequestTest, WarningChecksStopBeforeTheWorker)
         SCOPED_TRACE(c.name);
         Select(c.form);
         w.sRadioGroup1->SetItemIndex(0);
-        for (const auto& [row, value] : c.rows)
-            Edit(row)->SetValue(value);
+        Fill(c.rows);
         w.RichEdit1->ClearAll();
         const int reports = W().Reports;
         Calculate();
@@ -320,8 +237,7 @@ TEST_F(CoilRequestTest, PassingEdgesOfTheChecks)
     // The pitch equal to the insulated diameter, and the insulated equal to the bare one, pass.
     T_Spirex& w = Open();
     Select(2);
-    for (const auto& [row, value] : std::vector<std::pair<int, long double>>{{1, 10}, {2, 0.5L}, {3, 0.5L}, {5, 0.5L}, {6, 1}})
-        Edit(row)->SetValue(value);
+    Fill({{1, 10}, {2, 0.5L}, {3, 0.5L}, {5, 0.5L}, {6, 1}});
     Calculate();
     EXPECT_EQ(Boxes.Texts, QStringList());
     EXPECT_EQ(W().Reports, 1);
@@ -335,7 +251,7 @@ TEST_F(CoilRequestTest, ErrorChecksShowTheTextWithAFullStop)
         const char* name;
         int form;
         int variant;
-        std::vector<std::pair<int, long double>> rows;
+        Rows rows;
         const char* error;
         int inputLines;
     };
@@ -350,8 +266,7 @@ TEST_F(CoilRequestTest, ErrorChecksShowTheTextWithAFullStop)
         SCOPED_TRACE(c.name);
         Select(c.form);
         w.sRadioGroup1->SetItemIndex(c.variant);
-        for (const auto& [row, value] : c.rows)
-            Edit(row)->SetValue(value);
+        Fill(c.rows);
         w.RichEdit1->ClearAll();
         Calculate();
         EXPECT_EQ(Boxes.Texts, QStringList{c.error});
@@ -366,8 +281,7 @@ TEST_F(CoilRequestTest, InnerDiameterEqualToOuterPasses)
 {
     Open();
     Select(6, 100);
-    for (const auto& [row, value] : std::vector<std::pair<int, long double>>{{1, 20}, {2, 20}, {3, 5}, {4, 100}, {5, 0.5L}})
-        Edit(row)->SetValue(value);
+    Fill({{1, 20}, {2, 20}, {3, 5}, {4, 100}, {5, 0.5L}});
     Calculate();
     // The ring has no room for a winding: the report says so, no check stops the request.
     EXPECT_EQ(W().Reports, 1);
@@ -403,8 +317,7 @@ TEST_F(CoilRequestTest, DisplayNumbersFollowTheLocaleAndTheGauge)
     w.IsAWG = 1;
     w.AWG = 24;
     Select(5);
-    for (const auto& [row, value] : std::vector<std::pair<int, long double>>{{1, 20}, {2, 10}, {3, 5}, {4, 0.5L}})
-        Edit(row)->SetValue(value);
+    Fill({{1, 20}, {2, 10}, {3, 5}, {4, 0.5L}});
     Calculate();
     const QStringList lines = LogLines();
     ASSERT_GE(lines.size(), 8);
@@ -421,9 +334,7 @@ TEST_F(CoilRequestTest, SidesOfThePolygonRoundHalvesToEven)
     T_Spirex& w = Open();
     for (const auto& [typed, stored] : std::vector<std::pair<long double, int>>{{6.5L, 6}, {7.5L, 8}}) {
         Select(3);
-        for (const auto& [row, value] :
-            std::vector<std::pair<int, long double>>{{1, 10}, {2, 0.5L}, {3, 0.55L}, {5, 1}, {6, typed}, {7, 1}})
-            Edit(row)->SetValue(value);
+        Fill({{1, 10}, {2, 0.5L}, {3, 0.55L}, {5, 1}, {6, typed}, {7, 1}});
         w.RichEdit1->ClearAll();
         Calculate();
         EXPECT_EQ(w.d._n1, stored);
@@ -535,19 +446,12 @@ TEST_F(CoilRequestTest, WaitWindowOnlyForCalculationsOutlastingTheTimer)
 // Additional single-layer results
 
 namespace {
-constexpr long double TwoPi = 6.283185307179586L;
-
+// A close-wound coil with its self-resonance frequency in MHz, computed once from the engine at
+// the default accuracy of three decimals (the turns are rounded to it), to the last bit: the
+// limit of the working frequency is tested on both sides.
 struct SingleLayerCoil {
     long double L = 5, D = 10, d = 0.5L, k = 0.55L;
-
-    TCoil1Result Turns() const
-    {
-        TCoil1Result r;
-        SingleLayerTurns(r, D, d, k, k, L);
-        return r;
-    }
-    long double Cs() const { return SelfCapacitance(k, D + k, k * Turns().w); }
-    long double Fsr() const { return 1000.0L / (TwoPi * std::sqrt(L * Cs())); }
+    long double Fsr = 114.933763797887394567L; // Cs = 0.3835 pF
 };
 } // namespace
 
@@ -584,12 +488,9 @@ TEST_F(AdditionalResultsTest, SelfCapacitanceDecimals)
 {
     Open();
     InitMeasure.dwAccuracy = 5;
-    const long double Cs = Coil.Cs();
-    ASSERT_NE(RoundTo(Cs, 2), RoundTo(Cs, 5)) << "the coil's Cs needs more than two decimals";
-    EXPECT_EQ(LineStarting(Run(1, 1000), "=>Self-capacitance"),
-        "=>Self-capacitance: Cs = " + GeneralFormat(RoundTo(Cs, 2)) + " pF");
-    EXPECT_EQ(LineStarting(Run(2, 1000), "=>Self-capacitance"),
-        "=>Self-capacitance: Cs = " + GeneralFormat(RoundTo(Cs, 5)) + " pF");
+    // Close-wound: two decimals; pitched: the chosen accuracy.
+    EXPECT_EQ(LineStarting(Run(1, 1000), "=>Self-capacitance"), "=>Self-capacitance: Cs = 0.38 pF");
+    EXPECT_EQ(LineStarting(Run(2, 1000), "=>Self-capacitance"), "=>Self-capacitance: Cs = 0.38351 pF");
 }
 
 TEST_F(AdditionalResultsTest, WorkingFrequencyAtExactlySevenTenthsOfFsrIsNotTooHigh)
@@ -597,7 +498,7 @@ TEST_F(AdditionalResultsTest, WorkingFrequencyAtExactlySevenTenthsOfFsrIsNotTooH
     Open();
     W().tbAddResult->setChecked(true);
     InitMeasure.dwFrequencyMultiplier = 1; // kHz: the typed frequency is stored exactly
-    const long double limit = 700.0L * Coil.Fsr();
+    const long double limit = 700.0L * Coil.Fsr;
 
     QStringList lines = Run(1, limit);
     EXPECT_TRUE(lines.contains("------------ Additional results for parallel LC circuit -------------"))
@@ -613,7 +514,7 @@ TEST_F(AdditionalResultsTest, AddResultUpEndsWithTheLossResistance)
 {
     Open();
     ASSERT_FALSE(W().tbAddResult->isChecked());
-    const long double tooHigh = 2000.0L * Coil.Fsr();
+    const long double tooHigh = 2000.0L * Coil.Fsr;
     const QStringList lines = Run(1, tooHigh);
     EXPECT_TRUE(lines.last().startsWith("=>Loss resistance: ESR=")) << lines.join("|").toStdString();
 }
@@ -634,16 +535,14 @@ TEST_F(AdditionalResultsTest, CircuitBlockWithNegativeCk)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     w.RichEdit1->ClearAll();
 
-    const long double C = ResonanceCapacity(10, 1000);
-    ASSERT_EQ(C, 2533.03L);
+    const long double C = 2533.03L; // resonates with 10 uH at 1 MHz
     worker->ShowCircuitResult(100, C + 100);
-    const long double rho = 1000.0L * std::sqrt(10.0L / C);
-    const long double Qt = 1.0L / (1.0L / 100 + 0.001L);
+    // rho = sqrt(L / C) = 62.8 Ohm, Q = 1 / (1 / 100 + 0.001) = 90.9: Re = rho Q, 3 dB band f / Q.
     EXPECT_EQ(LogLines(), QStringList({"", "", "------------ Additional results for parallel LC circuit -------------",
                               "=> Circuit capacitance:: Ck = -100 pF",
                               QString::fromUtf8("=> Characteristic impedance: \u03C1 = 63 Ohm"),
-                              "=> Equivalent resistance Re = " + DisplayNumber(rho * Qt, 1000) + " kOhm",
-                              QString::fromUtf8("=> Bandwidth: 3dB\u0394f = ") + DisplayNumber(1000 / Qt, 1) + " kHz"}));
+                              "=> Equivalent resistance Re = 5.71 kOhm",
+                              QString::fromUtf8("=> Bandwidth: 3dB\u0394f = 11 kHz")}));
     EXPECT_EQ(static_cast<long double>(worker->d.Capacity), C);
     delete worker;
 }
@@ -655,8 +554,7 @@ TEST_F(AdditionalResultsTest, CircuitBlockFollowsTheChosenCapacitanceUnit)
     InitMeasure.dwCapacityMultiplier = 1000;
     InitMeasure.ssCapacityMeasureUnit = "nF";
     const QStringList lines = Run(1, 1000);
-    const long double C = ResonanceCapacity(Coil.L, 1000);
-    EXPECT_EQ(LineStarting(lines, "=> Circuit capacitance"),
-        "=> Circuit capacitance:: Ck = " + DisplayNumber(C - Coil.Cs(), 1000) + " nF");
-    EXPECT_EQ(static_cast<long double>(W().d.Capacity), C);
+    // 5066.059 pF resonate with 5 uH at 1 MHz; less the coil's own 0.38 pF, in nF.
+    EXPECT_EQ(LineStarting(lines, "=> Circuit capacitance"), "=> Circuit capacitance:: Ck = 5.066 nF");
+    EXPECT_EQ(static_cast<long double>(W().d.Capacity), 5066.059L);
 }

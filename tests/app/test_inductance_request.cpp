@@ -2,7 +2,6 @@
 // to the result line in the log; the input lines, the checks and the guarded block.
 #include "AppFixture.h"
 
-#include "engine/_calculate.h"
 
 #include <QLocale>
 #include <QPushButton>
@@ -63,64 +62,51 @@ TEST_F(InductanceRequestTest, EachCoilFormComputesItsInductance)
         int variant;
         Rows rows;
         QStringList inputs;
-        // The inductance line the report writes, from the engine's own routine.
-        std::function<QString()> result;
+        // The inductance line the report writes, computed once from the engine.
+        QString result;
     };
-    auto line = [](long double L) { return "=>Inductance L: " + DisplayNumber(L, 1) + " \u00B5H"; };
     const Case cases[] = {
         {0, 0, {{1, 100}, {2, 1}, {3, 10}},
          {"\tLoop diameter D: 100 mm", "\tWire diameter d: 1 mm", "\tWorking frequency f:: 10 MHz"},
-         [&] { return line(LoopInductance(100, 1)); }},
+         "=>Inductance L: 0.31 \u00B5H"},
         {1, 0, {{1, 20}, {2, 0.5L}, {3, 0.55L}, {5, 10}, {6, 5}},
          {"\tFormer diameter D: 20 mm", "\tWire diameter d: 0.5 mm", "\tWire diameter with insulation k: 0.55 mm",
           "\tWinding length l: 10 mm", "\tWorking frequency f:: 5 MHz"},
-         [&] {
-             TCoil1Result r;
-             CloseWoundInductance(r, 20, 0.5L, 0.55L, 10);
-             return line(r.sec);
-         }},
+         "=>Inductance L: 6.84 \u00B5H"},
         {2, 0, {{1, 20}, {2, 0.5L}, {3, 0.55L}, {5, 1}, {6, 10}, {7, 5}},
          {"\tFormer diameter D: 20 mm", "\tWire diameter d: 0.5 mm", "\tWire diameter with insulation k: 0.55 mm",
           "\tWinding pitch p: 1 mm", "\tNumber of turns N: 10", "\tWorking frequency f:: 5 MHz"},
-         [&] { return line(PitchedInductance(20, 0.5L, 0.55L, 1, 10)); }},
+         "=>Inductance L: 2.135 \u00B5H"},
         {3, 0, {{1, 20}, {2, 0.5L}, {3, 0.55L}, {5, 1}, {6, 10}, {7, 6.5L}, {8, 5}},
          {"\tFormer diameter D: 20 mm", "\tWire diameter d: 0.5 mm", "\tWire diameter with insulation k: 0.55 mm",
           "\tWinding pitch p: 1 mm", "\tNumber of turns N: 10", "\tNumber of sides of the former n: 6",
           "\tWorking frequency f:: 5 MHz"},
-         [&] { return line(PolygonInductance(6, 20, 0.5L, 0.55L, 1, 10)); }},
+         "=>Inductance L: 1.853 \u00B5H"},
         {4, 0, {{1, 20}, {2, 20}, {3, 5}, {4, 0.3L}, {5, 0.35L}},
          {"\tFormer diameter D: 20 mm", "\tWinding length l: 20 mm", "\tThickness of the winding c: 5 mm",
           "\tWire diameter d: 0.3 mm", "\tWire diameter with insulation k: 0.35 mm"},
-         [&] {
-             TCoil1Result r;
-             MultilayerInductance(r, 20, 20, 0.3L, 0.35L, 5);
-             return "=>Inductance L: " + DisplayNumber(r.sec, 1) + "..." + DisplayNumber(r.w, 1) + " \u00B5H";
-         }},
+         "=>Inductance L: 8450.576...9877.302 \u00B5H"},
         {4, 1, {{1, 20}, {2, 20}, {3, 5}, {4, 5}, {5, 0.35L}},
          {"\tFormer diameter D: 20 mm", "\tWinding length l: 20 mm", "\tThickness of the winding c: 5 mm",
           "\tWinding resistance R: 5 Ohm", "\tWire diameter with insulation k: 0.35 mm"},
-         [&] {
-             TCoil1Result r;
-             MultilayerInductanceByResistance(r, 20, 20, 5, 0.35L, 5);
-             return line(r.w);
-         }},
+         "=>Inductance L: 10176.288 \u00B5H"},
         {5, 0, {{1, 20}, {2, 10}, {3, 5}, {4, 20}},
          {"\tOutside diameter D1: 20 mm", "\tInside diameter D2: 10 mm", "\tHeight h: 5 mm", "\tNumber of turns N: 20"},
-         [&] { return line(ToroidInductance(20, 10, 5, 20)); }},
+         "=>Inductance L: 0.277 \u00B5H"},
         {6, 0, {{1, 20}, {2, 10}, {3, 5}, {4, 20}, {5, 2000}},
          {"\tOutside diameter D1: 20 mm", "\tInside diameter D2: 10 mm", "\tHeight h: 5 mm", "\tNumber of turns N: 20",
           "\tMagnetic permeability \u00B5: 2000"},
-         [&] { return line(FerriteRingInductance(20, 10, 5, 20, 2000)); }},
+         "=>Inductance L: 554.518 \u00B5H"},
         {8, 0, {{1, 30}, {2, 10}, {3, 1}, {4, 0.5L}, {5, 7}},
          {"\tOuter diameter Do: 30 mm", "\tInner diameter Di: 10 mm", "\tWinding pitch s: 1 mm",
           "\tWidth of a printing conductor W: 0.5 mm", "\tNumber of turns N: 7"},
-         [&] { return line(SquareSpiralInductance(30, 10, 1, 0.5L, 7)); }},
+         "=>Inductance L: 1.719 \u00B5H"},
         {9, 0, {{1, 30}, {2, 10}, {3, 7}},
          {"\tOuter diameter Do: 30 mm", "\tInner diameter Di: 10 mm", "\tNumber of turns N: 7"},
-         [&] { return line(PcbSpiralInductance(30, 10, 7)); }},
+         "=>Inductance L: 1.012 \u00B5H"},
         {10, 0, {{1, 20}, {2, 1}},
          {"\tLength of a printing conductor l: 20 mm", "\tWidth of a printing conductor b: 1 mm"},
-         [&] { return line(StripInductance(20, 1)); }},
+         "=>Inductance L: 0.02 \u00B5H"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "form " << c.form << " variant " << c.variant);
@@ -131,7 +117,7 @@ TEST_F(InductanceRequestTest, EachCoilFormComputesItsInductance)
         ASSERT_GE(lines.size(), 3 + c.inputs.size());
         EXPECT_EQ(lines.mid(0, 3).join('\n'), Header(1, w.CoilFormCaption(c.form)));
         EXPECT_EQ(lines.mid(3, c.inputs.size()), c.inputs);
-        const QString expected = c.result();
+        const QString& expected = c.result;
         EXPECT_TRUE(lines.contains(expected)) << expected.toStdString() << "\n" << lines.join('\n').toStdString();
         EXPECT_TRUE(w.sPanel2->isEnabled());
         Window.reset();

@@ -80,6 +80,7 @@ const Kind Kinds[] = {
     {"toroid_gauge", "Ring permeability", "RICH"},
     {"quad_frame", "Single square loop", "RICH"},
     {"manyturn", "Multi loop", "INTER"},
+    {"screen", "screen", "INTER"},
     {"zigzag_board", "Meandr form coil on PCB", "RICH"},
 };
 
@@ -361,6 +362,25 @@ TEST_F(OlderPlugins, MultiLoopsTwoChangedLines)
                                                          "\tDiameter of a wire d: 1 mm\n"
                                                          "=> Number of turns of the coil: w =  6.7\n"
                                                          "=> Thickness of the llop T =  4.3 mm\n")).toStdString());
+}
+
+// --- screen -------------------------------------------------------------------------------------
+
+TEST_F(OlderPlugins, ScreenTitleAndTranslatedErrorInRussian)
+{
+    AddOlder(QStringLiteral("screen"));
+    AddLanguageFiles();
+    WriteIniText("[Language]\nDefault=RUSSIAN\n");
+    Start();
+    QString title;
+    EXPECT_TRUE(RunPlugin(PluginItem(QStringLiteral("screen")), [&](QDialog* w) {
+        title = Own(w->windowTitle());
+        Click(w, "sBitBtn2"); // all zero: Ds = 0
+    }));
+    EXPECT_EQ(title, QStringLiteral("Влияние экрана v ") + Version(QStringLiteral("screen")));
+    EXPECT_EQ(Boxes.Texts, QStringList{QStringLiteral("Введены неверные данные")});
+    Boxes.Texts.clear();
+    EXPECT_EQ(LogText(), QString());
 }
 
 } // namespace
