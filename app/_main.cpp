@@ -2,6 +2,7 @@
 #include "app/_main_units.h"
 #include "engine/_coil_form.h"
 
+#include "app/_AboutWnd.h"
 #include "app/_Options.h"
 #include "platform/ResourceModule.h"
 #include "platform/TLanguageLoader.h"
@@ -240,6 +241,7 @@ T_Spirex::T_Spirex(QWidget* parent)
     CreateInductanceTab();
     CreateCorePanel();
     CreateLogCommands();
+    CreateUpdateHelpCommands(); // [update checks, help pages, saved logs]
 
     Guarded([this] { FormCreate(); });
 }
@@ -248,6 +250,7 @@ T_Spirex::~T_Spirex()
 {
     if (FWorker)
         FWorker->DetachHost();
+    WaitForUpdateCheck(); // [update checks] the settings object outlives a running check
     FormDestroy();
     if (_Spirex == this)
         _Spirex = nullptr;
@@ -633,7 +636,7 @@ bool T_Spirex::event(QEvent* event)
 
 void T_Spirex::FormActivate()
 {
-    // The automatic update check starts here on every activation. [update checks]
+    StartAutomaticUpdateCheck(); // [update checks]
 }
 
 void T_Spirex::closeEvent(QCloseEvent* event)
@@ -656,7 +659,7 @@ void T_Spirex::FormClose()
             SettingsIni->WriteString(save, QStringLiteral("FontEditName"), fntEditFamily);
             SaveInputData();
         });
-        // [update checks: wait for a running check before the settings object goes]
+        WaitForUpdateCheck(); // [update checks]
         SettingsIni.reset();
     }
     FreePluginHandle(); // plug-in host: a library still held is released here
@@ -686,6 +689,11 @@ void T_Spirex::Exit1Click()
 void T_Spirex::About1Click()
 {
     // [about window]
+    auto* about = new TAboutWnd(this);
+    AboutWnd = about;
+    about->exec();
+    delete about;
+    AboutWnd = nullptr;
 }
 
 void T_Spirex::Options1Click()

@@ -5,16 +5,21 @@
 #include "engine/_const.h"
 #include "engine/_thread_calculate.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QIcon>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <thread>
 
 class QAction;
 class QComboBox;
+class QFileDialog;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -25,6 +30,7 @@ class QRadioButton;
 class QScrollBar;
 class QSlider;
 class QTabWidget;
+class QUrl;
 class QToolButton;
 class TIniFile;
 class TLanguageLoader;
@@ -424,6 +430,30 @@ public:
     void tbAddResultClick();
     // --- end of standard cores and log commands ---
 
+    // --- Update checks, help pages, saved logs (app/_main_update.cpp, app/_main_help.cpp) ---
+    // The thread routine of the automatic update check; flag is passed to CheckForUpdate.
+    void UpdateCheckThread(uint8_t flag);
+    void Checkforupdate2Click();
+    void CheckforPluginUpdateClick();
+    // Blocks until a running automatic check has ended; the settings object may go afterwards.
+    void WaitForUpdateCheck();
+    // The clock of the update checks; tests set their own before the window is shown.
+    std::function<QDateTime()> UpdateClock = [] { return QDateTime::currentDateTime(); };
+    void Help2Click();
+    void Save1Click();
+    void Open1Click();
+    // The help page for the interface language, the active tab and FormCoil; empty when there
+    // is none (a coil form outside 0 to 10).
+    QUrl HelpPageUrl() const;
+    // The folder of the saved logs, made when missing.
+    QString SaveFolder() const;
+    // Shows a prepared file dialog of the saved logs; true when the user confirmed a file.
+    // Tests put their own runner here so that no person is needed.
+    std::function<bool(QFileDialog&)> RunLogDialog;
+    // Builds the dialog of Save1Click (save) or Open1Click (open), starting in folder.
+    QFileDialog* NewLogDialog(bool save, const QString& folder);
+    // --- end of update checks, help pages, saved logs ---
+
     // --- Languages, skins and fonts (app/_main_language.cpp) ---
     std::shared_ptr<TLanguageLoader> JvgLanguageLoader1; // the window's language loader
     TSkinManager* sSkinManager1 = nullptr; // the application's skin manager
@@ -486,6 +516,12 @@ private:
     bool FCalculating = false;
     QPointer<TThreadCalculate> FWorker; // the running calculation, if any
     bool FTerminating = false; // ended by File > Exit: no closing writes
+
+    // Update checks, help pages, saved logs
+    void CreateUpdateHelpCommands();
+    void StartAutomaticUpdateCheck();
+    std::thread FUpdateThread;                 // the automatic check, if one was started
+    std::atomic<bool> FUpdateRunning{false};   // an automatic check has not ended yet
 };
 
 extern T_Spirex* _Spirex;

@@ -7,6 +7,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
   libsimpleini-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  unrtf
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -167,6 +167,9 @@ TEST_F(OptionsTest, SkinsMenuFollowsEnableSkinsAndCheckButtonsRunTheMenu)
     o.sButton2->click();
     EXPECT_EQ(program.count(), 1);
     EXPECT_EQ(plugins.count(), 1);
+    // No update library in the test's program folder: each check says so.
+    EXPECT_EQ(Boxes.Texts.size(), 2);
+    Boxes.Texts.clear();
 
     o.sCheckBox4->setChecked(false);
     o.sBitBtn1->click();

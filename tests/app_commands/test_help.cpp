@@ -1,0 +1,104 @@
+// Help pages: the address opened for each language, tab and coil form, and the pages laid out
+// beside the program.
+#include "tests/app/AppFixture.h"
+#include "QtPrinters.h"
+#include "UrlCatcher.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+
+class HelpTest : public EnglishAppFixture {
+protected:
+    // The page opened by Help for this language, tab and coil form, relative to the program
+    // folder; empty when nothing was opened.
+    QString Opened(const char* lang, int page, int formCoil)
+    {
+        T_Spirex& w = *Window;
+        w.Lang = QLatin1String(lang);
+        w.sPageControl1->setCurrentIndex(page);
+        w.FormCoil = formCoil;
+        Urls.Urls.clear();
+        w.Help2Click();
+        if (Urls.Urls.isEmpty())
+            return QString();
+        EXPECT_EQ(Urls.Urls.size(), 1);
+        const QUrl url = Urls.Urls.first();
+        EXPECT_TRUE(url.isLocalFile()) << url.toString().toStdString();
+        const QString path = url.toLocalFile();
+        EXPECT_TRUE(path.startsWith(Folder)) << path.toStdString();
+        return path.mid(Folder.size());
+    }
+    UrlCatcher Urls;
+};
+
+} // namespace
+
+TEST_F(HelpTest, OpensThePageOfLanguageTabAndCoilForm)
+{
+    Start();
+    struct Case {
+        const char* lang;
+        int page;
+        int formCoil;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"russian", 2, 4, "Help/ru/man/lcr.html"},
+        {"ENGLISH", 0, 9, "Help/en/pcb-coil.html"},
+        {"ENGLISH", 2, 0, "Help/en/lc-resonance-calculation.html"},
+        {"UKRAINIAN", 1, 5, "Help/en/toroid-air-core-coil.html"},
+        {"Russian", 1, 10, "Help/ru/man/pcb.html"},
+        {"RUSSIAN", 0, 3, "Help/ru/man/poligonal-former.html"},
+        {"ENGLISH", 0, 11, ""},
+        {"ENGLISH", 1, -1, ""},
+        {"RUSSIAN", 2, 11, "Help/ru/man/lcr.html"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " page " + std::to_string(c.page) + " form " + std::to_string(c.formCoil));
+        EXPECT_EQ(Opened(c.lang, c.page, c.formCoil), QLatin1String(c.path));
+    }
+}
+
+TEST_F(HelpTest, EveryPageOpenedIsLaidOutBesideTheProgram)
+{
+    Start();
+    const QString built = qEnvironmentVariable("SPIREX_BIN_DIR") + QLatin1Char('/');
+    QSet<QString> pages;
+    for (const char* lang : {"ENGLISH", "RUSSIAN"})
+        for (int page = 0; page <= 2; ++page)
+            for (int form = 0; form <= 10; ++form)
+                pages.insert(Opened(lang, page, form));
+    EXPECT_EQ(pages.size(), 20);
+    for (const QString& page : pages) {
+        QFile f(built + page);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << page.toStdString();
+        const QString html = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(html.contains(QLatin1String("<title>"))) << page.toStdString();
+        EXPECT_FALSE(html.contains(QLatin1String("<script"), Qt::CaseInsensitive)) << page.toStdString();
+        // Every page links the shared style sheet, and that sheet is there.
+        const QRegularExpression sheet(QStringLiteral("href=\"([^\"]*\\.css)\""));
+        const QRegularExpressionMatch m = sheet.match(html);
+        ASSERT_TRUE(m.hasMatch()) << page.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(QFileInfo(built + page).dir().filePath(m.captured(1)))) << page.toStdString();
+    }
+}
+
+TEST_F(HelpTest, MenuShortcutAndToolbarButtonOpenHelp)
+{
+    T_Spirex& w = Start();
+    w.Lang = QStringLiteral("ENGLISH");
+    w.sPageControl1->setCurrentIndex(0);
+    w.FormCoil = 1;
+    w.Help2->trigger();
+    w.Content1->trigger();
+    QTest::mouseClick(w.ToolButton6, Qt::LeftButton);
+    w.activateWindow();
+    QTest::keyClick(&w, Qt::Key_F1);
+    ASSERT_EQ(Urls.Urls.size(), 4);
+    for (const QUrl& url : Urls.Urls)
+        EXPECT_TRUE(url.toLocalFile().endsWith(QLatin1String("/Help/en/single-layer-coil.html"))) << url.toString().toStdString();
+}
+
