@@ -7,9 +7,12 @@
 #                                           "strings" (the string table), documents ...
 #     [LIBS <targets...>]                   more libraries to link
 #     [VERSION <x.y.z.w>]                   the library's version block (default: the project's)
-#     [OLDER])                              the older build: frame and shared units in their older
+#     [OLDER]                               the older build: frame and shared units in their older
 #                                           revision, SPIREX_PLUGIN_OLDER defined, target
 #                                           <name>_older, written to bin-older/Plugins
+#     [OLDER_STRINGS <file>                 also declares the older build from the same sources,
+#      [OLDER_RESOURCES <alias>=<file> ...]])  resources and libraries, with its own string table
+#                                           and any resources only it carries
 #
 # The result is <bin>/Plugins/<name>.spm: a shared library without the "lib" prefix, built with
 # hidden visibility and exporting only PluginName, PluginType, PluginExec and PluginInter.
@@ -23,7 +26,24 @@ set(SPIREX_PLUGIN_OLDER_DIR ${PROJECT_BINARY_DIR}/bin-older/Plugins)
 set(_spirex_plugin_cmake_dir ${CMAKE_CURRENT_LIST_DIR})
 
 function(spirex_add_plugin name)
-  cmake_parse_arguments(P "OLDER" "VERSION" "SOURCES;RESOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(P "OLDER" "VERSION;OLDER_STRINGS" "SOURCES;RESOURCES;LIBS;OLDER_RESOURCES" ${ARGN})
+  if(P_OLDER_STRINGS)
+    set(older_resources "")
+    foreach(entry ${P_RESOURCES})
+      if(entry MATCHES "^strings=")
+        list(APPEND older_resources "strings=${P_OLDER_STRINGS}")
+      else()
+        list(APPEND older_resources "${entry}")
+      endif()
+    endforeach()
+    list(APPEND older_resources ${P_OLDER_RESOURCES})
+    set(older_version "")
+    if(P_VERSION)
+      set(older_version VERSION ${P_VERSION})
+    endif()
+    spirex_add_plugin(${name} OLDER ${older_version} SOURCES ${P_SOURCES}
+      RESOURCES ${older_resources} LIBS ${P_LIBS})
+  endif()
   if(P_OLDER)
     set(target ${name}_older)
     set(frame spirex_plugin_frame_older)
