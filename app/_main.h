@@ -41,6 +41,11 @@ class TRadioGroup;
 class TRichEdit;
 class TXPBar;
 
+namespace forms {
+enum class RowUnit;
+struct InductanceRowWidgets;
+}
+
 // The application's title: empty at entry, "Spirex vX.Y" once the main window is created.
 extern QString ApplicationTitle;
 
@@ -54,11 +59,12 @@ public:
     explicit T_Spirex(QWidget* parent = nullptr);
     ~T_Spirex() override;
 
-    // --- Fields ---
+    // --- Fields: the window's state, read by the other windows, the plug-in host and the tests ---
     quintptr hDLL = 0;       // the resource module; 0 when it could not be loaded
     quintptr PlugHandle = 0; // the plug-in library being run; 0 when none is held
-    bool formScroll = false; // the mouse wheel scrolls the coil-form bar
     int FormCoil = 0;        // current coil form, 0 to 10
+    bool formScroll = false; // the mouse wheel scrolls the coil-form bar
+    bool PopupMenu1AutoPopup = false; // right click on the log opens PopupMenu1
     QString Lang;            // active language name, upper-case English
     int CalculateCount = 0;  // number of calculation blocks in the log
     int IsAWG = 0;
@@ -72,7 +78,79 @@ public:
     std::unique_ptr<TIniFile> SettingsIni;
     QStringList PluginList;
 
-    // --- Main menu, items at fixed positions ---
+    void setVisible(bool visible) override;
+
+    // --- Settings: [Data] and the units of measure ---
+    void LoadInputData();
+    void SaveInputData();
+    void LoadMeasureUnits();
+
+    // --- Languages ---
+    // The English captions of the coil forms, the keys of their translations.
+    static const char* const CoilFormKeys[11];
+    // Caption of a coil form: the bar item's text.
+    QString CoilFormCaption(int n) const;
+    // The text put in place of an English key by the interface language.
+    QString TranslateText(const QString& key) const;
+
+    // --- Calculation requests ---
+    // True between StartCalculation and the end of the report.
+    bool Calculating() const { return FCalculating; }
+    // Empties the list, advances CalculateCount and fills the list with a new block's header.
+    void WriteResultHeader(QStringList& list);
+    // The LC circuit's results follow the coil's (tbAddResult down).
+    bool AddResultDown() const;
+    // TCalculationHost: where the worker's report goes.
+    QString Translate(const QString& english) const override { return TranslateText(english); }
+    void LogAddLine(const QString& line) override;
+    void LogScrollToEnd() override;
+    void GiveWindowBack(bool waitHiddenLast) override;
+    void ShowErrorBox(const QString& text) override;
+    void SetRecord(const TIData& record) override;
+
+    // --- Standard cores, the log, update checks ---
+    // The seven numbers of a core string as LoadCoreData reads them: split at ";", "." taken as
+    // the decimal comma where the locale writes one, each item a number in the locale's format.
+    static bool ReadCoreString(const QString& text, long double (&values)[7]);
+    // Prints the whole log on the given printer with an empty document title; throws when the
+    // printer cannot be used.
+    void PrintLog(class QPrinter& printer);
+    // Blocks until a running automatic check has ended; the settings object may go afterwards.
+    void WaitForUpdateCheck();
+
+    // --- What the options and about windows run and set (app/_Options.cpp, app/_AboutWnd.cpp) ---
+    void ShowActivePage();
+    void Checkforupdate2Click();
+    // The unit model's multiplier at a position of a unit list (resource string listId); false
+    // beyond the table.
+    static bool UnitListMultiplier(int listId, qsizetype position, long double& multiplier);
+    QMenu* Skins1;
+    QAction* Checkforupdate2;
+    QAction* CheckforPluginUpdate;
+    QToolButton* sLabel16;     // unit of the wanted inductance, left column
+    TRadioGroup* sRadioGroup5; // tab "Contur": what is calculated
+    QToolButton* sLabel29;     // units of the tab "Contur"
+    QToolButton* sLabel30;
+    QToolButton* bSetImage;    // log toggles: pictures, additional LC results
+    QToolButton* tbAddResult;
+
+    // --- Stand-ins that tests replace so that no person or clock is needed ---
+    // The clock of the update checks; tests set their own before the window is shown.
+    std::function<QDateTime()> UpdateClock = [] { return QDateTime::currentDateTime(); };
+    // Shows a prepared file dialog of the saved logs; true when the user confirmed a file.
+    // Tests put their own runner here so that no person is needed.
+    std::function<bool(QFileDialog&)> RunLogDialog;
+    // Starts the program file anew (the restart after skins are switched on); tests replace it.
+    static std::function<bool(const QString& program)> StartProgram;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // --- Main menu, items at fixed positions (Skins1 and the update items are public) ---
     QMenuBar* MainMenu1;
     QMenu* File1;
     QAction* Open1;
@@ -82,7 +160,6 @@ public:
     QAction* Exit1;
     QMenu* Customize1;
     QMenu* Language1;
-    QMenu* Skins1;
     QAction* N2;
     QAction* Options1;
     QMenu* Help1;
@@ -90,9 +167,7 @@ public:
     QAction* Help2;
     QAction* About1;
     QAction* N4;
-    QAction* Checkforupdate2;
     QMenu* Plugins1;
-    QAction* CheckforPluginUpdate;
     QAction* N5;
 
     // --- Left column ---
@@ -103,7 +178,6 @@ public:
     QLabel* sLabelFX4;
     QGroupBox* sGroupBox2;
     TNumEditX* NumEditX8;
-    QToolButton* sLabel16;
     QComboBox* sComboBox7;
     QFrame* sPanel8;
     TXPBar* JvXPBar1;
@@ -120,14 +194,11 @@ public:
     QComboBox* sComboBox2;
     QFrame* sPanel11; // tab "Inductance"
     QFrame* sPanel12; // tab "Contur"
-    TRadioGroup* sRadioGroup5;
     QGroupBox* sGroupBox3;
     QGroupBox* sGroupBox4;
     QGroupBox* sGroupBox5;
     TNumEditX* NumEditX15;
     TNumEditX* NumEditX16;
-    QToolButton* sLabel29;
-    QToolButton* sLabel30;
     QToolButton* sLabel31;
     QComboBox* sComboBox4;
     QComboBox* sComboBox5;
@@ -143,8 +214,6 @@ public:
     QToolButton* ToolButton4;
     QToolButton* ToolButton5;
     QToolButton* ToolButton6;
-    QToolButton* bSetImage;
-    QToolButton* tbAddResult;
     QLabel* sLabelFX1;
     TRichEdit* RichEdit1;
 
@@ -159,16 +228,30 @@ public:
     void Exit1Click();
     void About1Click();
     void Options1Click();
+    void CreateMenu();
+    void CreateLeftColumn();
+    void CreateTabs();
+    void CreateLog();
+    void LayoutPanels();
+    // Loads a picture of the resource module into Image1; throws when the module lacks it.
+    void LoadPicture(const QString& name);
+    // Runs an event handler; an error it raises is shown and ends it.
+    template <class F>
+    void Guarded(F&& handler);
+    // A slot that runs a handler of this window guarded.
+    auto GuardedSlot(void (T_Spirex::*handler)())
+    {
+        return [this, handler] { Guarded([this, handler] { (this->*handler)(); }); };
+    }
 
-    // --- Settings ---
-    void LoadInputData();
-    void SaveInputData();
-
-    // --- Units of measure ---
-    void LoadMeasureUnits();
+    QString FLanguageDir;
+    QString FLanguageFile;
+    bool FShown = false;       // FormShow has run
+    bool FCalculating = false;
+    QPointer<TThreadCalculate> FWorker; // the running calculation, if any
+    bool FTerminating = false; // ended by File > Exit: no closing writes
 
     // --- Coil-form bar and pages ---
-    void ShowActivePage();
     void JvXPBar1ItemClick(int index);
     void JvXPBar1MouseDown();
     void JvXPBar1MouseEnter();
@@ -187,18 +270,7 @@ public:
     void BuildInductancePanel();
     void BuildCircuitPanel();
 
-    // The English captions of the coil forms, the keys of their translations.
-    static const char* const CoilFormKeys[11];
-    // Caption of a coil form: the bar item's text.
-    QString CoilFormCaption(int n) const;
-    // The text put in place of an English key by the interface language.
-    QString TranslateText(const QString& key) const;
-
-    void setVisible(bool visible) override;
-
     // --- Calculation requests: the frame shared by the tabs ---
-    // Empties the list, advances CalculateCount and fills the list with a new block's header.
-    void WriteResultHeader(QStringList& list);
     // Caret to the end of the log; the text added next gets this colour.
     void SetLogColor(const QColor& color);
     // The control's text := the translation of numbered text id of the resource module.
@@ -210,18 +282,8 @@ public:
     // Starts the calculation of the active tab: timer on, panels disabled, a worker with a copy
     // of d. The report gives the window back.
     void StartCalculation(material mt, int wireType, int gParam);
-    // True between StartCalculation and the end of the report.
-    bool Calculating() const { return FCalculating; }
-
-    // The LC circuit's results follow the coil's (tbAddResult down).
-    bool AddResultDown() const;
-    // TCalculationHost: where the worker's report goes.
-    QString Translate(const QString& english) const override { return TranslateText(english); }
-    void LogAddLine(const QString& line) override;
-    void LogScrollToEnd() override;
-    void GiveWindowBack(bool waitHiddenLast) override;
-    void ShowErrorBox(const QString& text) override;
-    void SetRecord(const TIData& record) override;
+    // What the report repeats of the window, as it stands when the calculation starts.
+    static TReportView ReportView(const T_Spirex& w);
 
     // --- Tab "Coil": panel, input edits and wire choice, request (app/_main_coil*.cpp) ---
     // Rows 1 to 7 of the panel: caption, edit, unit label, bevel line under the row.
@@ -295,6 +357,24 @@ public:
     void PlaceAwgCombo(TNumEditX* edit);
     void PlaceWireDiameterCombo(TNumEditX* edit);
     void onullinitialdata1Click();
+    // The rows' controls by number, rows 1 to 7; null outside them (app/_main_forms.cpp).
+    static TNumEditX* Edit(const T_Spirex& w, int row);
+    static QLabel* Caption(const T_Spirex& w, int row);
+    static QLabel* UnitLabel(const T_Spirex& w, int row);
+    static QFrame* Bevel(const T_Spirex& w, int row);
+    // Panel builder (app/_main_coil.cpp).
+    static void ShowRow(T_Spirex& w, int row, int captionId, forms::RowUnit unit);
+    static void ShowBevels(T_Spirex& w, int last);
+    static void SetWireGaugeHint(T_Spirex& w, int row);
+    // Edit handlers (app/_main_coil_edits.cpp).
+    static void StoreRow(T_Spirex& w, int row);
+    static TNumEditX* EditUnder(const T_Spirex& w, const QComboBox* list);
+    static void WireTableWalk(T_Spirex& w, TNumEditX* target, const QString& diameterText);
+    static bool HasBareDiameterRow(const T_Spirex& w);
+    static void InsulationListVisibility(T_Spirex& w);
+    static void OpenWireList(T_Spirex& w, int row, Qt::MouseButton button);
+    // Reads the edits of one coil form into d and writes its input lines (app/_main_coil_request.cpp).
+    class CoilInputs;
     // --- end of tab "Coil" ---
 
     // --- Tabs "Inductance" and "Contur", unit drop-downs (app/_main_inductance*.cpp) ---
@@ -347,14 +427,23 @@ public:
     void NumEditX18Exit();
     void NumEditX11Enter();
     void NumEditX13Enter();
+    // The controls of row 1 to 8 (app/_main_forms.cpp).
+    static forms::InductanceRowWidgets InductanceRowOf(const T_Spirex& w, int row);
+    // Stores a row's edit of the tab "Inductance" into d (row 1 to 8).
+    void InductanceRowExit(int row);
+    // The input step of the request of the tab "Inductance": false when a check stopped it.
+    bool InductanceInputStep(material& mt);
+    bool FBuildingInductance = false; // edits hidden by a rebuild store nothing
 
     // Tab "Contur" (app/_main_contur.cpp)
+    void CreateConturHandlers();
     void sRadioGroup5Click();
     void sBitBtn1Click();
     void NumEditX15Exit();
     void NumEditX16Exit();
 
     // Unit drop-downs (app/_main_units.cpp)
+    void CreateUnitDropDowns();
     void sLabel16MouseDown();
     void sLabel29MouseDown();
     void sLabel30MouseDown();
@@ -367,23 +456,9 @@ public:
     void sComboBox4Exit();
     void sComboBox5Exit();
     void sComboBox6Exit();
-    // The unit model's multiplier at a position of a unit list (resource string listId); false
-    // beyond the table.
-    static bool UnitListMultiplier(int listId, qsizetype position, long double& multiplier);
-
-private:
-    void CreateConturHandlers();
-    void CreateUnitDropDowns();
-    // Stores a row's edit of the tab "Inductance" into d (row 1 to 8).
-    void InductanceRowExit(int row);
-    // The input step of the request of the tab "Inductance": false when a check stopped it.
-    bool InductanceInputStep(material& mt);
     // Applies an LC unit pick (pair 0 upper, 1 lower, 2 result) and refreshes the page.
     void LcUnitExit(QComboBox* combo, int pair);
     bool FUnitExitRunning = false;
-    bool FBuildingInductance = false; // edits hidden by a rebuild store nothing
-
-public:
     // --- end of tabs "Inductance" and "Contur" ---
 
     // --- Standard cores and log commands (app/_main_cores.cpp, app/_main_log.cpp) ---
@@ -405,9 +480,11 @@ public:
     // Sets the seven pot-core edits from core string id of the resource module. False, with
     // the edits untouched, when the string is missing, short or holds a non-number.
     bool LoadCoreData(int id);
-    // The seven numbers of a core string as LoadCoreData reads them: split at ";", "." taken as
-    // the decimal comma where the locale writes one, each item a number in the locale's format.
-    static bool ReadCoreString(const QString& text, long double (&values)[7]);
+    // A core picked in one of the two groups (app/_main_cores.cpp).
+    template <class Item, size_t N>
+    static void ChooseCore(T_Spirex& w, TRadioGroup* chosen, const Item (&items)[N], TRadioGroup* other, int lockedRows);
+    // Keeps sSpeedButton1's tag in step with sPanel9's visibility.
+    class CorePanelWatch;
 
     QMenu* PopupMenu1 = nullptr;             // context menu of RichEdit1
     QAction* Copyselectedtoclipboard1 = nullptr;
@@ -415,7 +492,6 @@ public:
     QAction* Copyalltoclipboard1 = nullptr;
     QAction* Savealltofile1 = nullptr;
     QAction* Clearall1 = nullptr;
-    bool PopupMenu1AutoPopup = false;        // right click on the log opens PopupMenu1
     void CreateLogCommands();
     void Copyalltoclipboard1Click();
     void Copyselectedtoclipboard1Click();
@@ -423,22 +499,18 @@ public:
     void RichEdit1Change();
     void Clearall1Click();
     void ToolButton5Click();
-    // Prints the whole log on the given printer with an empty document title; throws when the
-    // printer cannot be used.
-    void PrintLog(class QPrinter& printer);
     void bSetImageClick();
     void tbAddResultClick();
     // --- end of standard cores and log commands ---
 
     // --- Update checks, help pages, saved logs (app/_main_update.cpp, app/_main_help.cpp) ---
+    void CreateUpdateHelpCommands();
+    void StartAutomaticUpdateCheck();
+    std::thread FUpdateThread;                 // the automatic check, if one was started
+    std::atomic<bool> FUpdateRunning{false};   // an automatic check has not ended yet
     // The thread routine of the automatic update check; flag is passed to CheckForUpdate.
     void UpdateCheckThread(uint8_t flag);
-    void Checkforupdate2Click();
     void CheckforPluginUpdateClick();
-    // Blocks until a running automatic check has ended; the settings object may go afterwards.
-    void WaitForUpdateCheck();
-    // The clock of the update checks; tests set their own before the window is shown.
-    std::function<QDateTime()> UpdateClock = [] { return QDateTime::currentDateTime(); };
     void Help2Click();
     void Save1Click();
     void Open1Click();
@@ -447,9 +519,6 @@ public:
     QUrl HelpPageUrl() const;
     // The folder of the saved logs, made when missing.
     QString SaveFolder() const;
-    // Shows a prepared file dialog of the saved logs; true when the user confirmed a file.
-    // Tests put their own runner here so that no person is needed.
-    std::function<bool(QFileDialog&)> RunLogDialog;
     // Builds the dialog of Save1Click (save) or Open1Click (open), starting in folder.
     QFileDialog* NewLogDialog(bool save, const QString& folder);
     // --- end of update checks, help pages, saved logs ---
@@ -461,8 +530,6 @@ public:
     QList<QIcon> ImageList1;               // pictures of the main menu, by index
     QList<QAction*> LanguageItems;         // Customize > Language, "Language1"...
     QList<QAction*> SkinItems;             // Customize > Skins, "Skin1"...
-    // Starts the program file anew (the restart after skins are switched on); tests replace it.
-    static std::function<bool(const QString& program)> StartProgram;
     void CreateSkinMenu();      // creation: skin folder, saved skin, menu, ticked item
     void CreateLanguageMenu();  // creation: language menu, choice of Lang, atom, saved choice
     void TranslateWindow();     // creation: the dictionary, the window's texts, TranslateInterface
@@ -491,37 +558,6 @@ public:
     void FreePluginHandle();
     bool FPluginRunning = false;
     // --- end of plug-in host ---
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void CreateMenu();
-    void CreateLeftColumn();
-    void CreateTabs();
-    void CreateLog();
-    void LayoutPanels();
-    // Loads a picture of the resource module into Image1; throws when the module lacks it.
-    void LoadPicture(const QString& name);
-    // Runs an event handler; an error it raises is shown and ends it.
-    template <class F>
-    void Guarded(F&& handler);
-
-    QString FLanguageDir;
-    QString FLanguageFile;
-    bool FShown = false;       // FormShow has run
-    bool FCalculating = false;
-    QPointer<TThreadCalculate> FWorker; // the running calculation, if any
-    bool FTerminating = false; // ended by File > Exit: no closing writes
-
-    // Update checks, help pages, saved logs
-    void CreateUpdateHelpCommands();
-    void StartAutomaticUpdateCheck();
-    std::thread FUpdateThread;                 // the automatic check, if one was started
-    std::atomic<bool> FUpdateRunning{false};   // an automatic check has not ended yet
 };
 
 extern T_Spirex* _Spirex;

@@ -214,33 +214,9 @@ QString UnitText(const T_Spirex& w, RowUnit unit)
     }
 }
 
-// Shows a row: its caption with the numbered text, its edit, and its unit label when it has one.
-void ShowRow(T_Spirex& w, int row, int captionId, RowUnit unit)
-{
-    w.SetLocalizedCaption(Caption(w, row), captionId);
-    Caption(w, row)->show();
-    Edit(w, row)->show();
-    if (unit == RowUnit::None)
-        return;
-    UnitLabel(w, row)->setText(UnitText(w, unit));
-    UnitLabel(w, row)->show();
-}
-
-void ShowBevels(T_Spirex& w, int last)
-{
-    for (int row = 1; row <= last; ++row)
-        Bevel(w, row)->show();
-}
-
 int Bottom(const QWidget* c) { return c->y() + c->height(); }
 
 void PlaceAt(QWidget* c, int top) { c->move(c->x(), top); }
-
-void SetWireGaugeHint(T_Spirex& w, int row)
-{
-    for (int r = 1; r <= 5; ++r)
-        Edit(w, r)->setToolTip(r == row ? QString::fromLatin1(WireGaugeHint) : QString());
-}
 
 void FillWireTableList(QComboBox* list)
 {
@@ -252,6 +228,30 @@ void FillWireTableList(QComboBox* list)
 void PlaceOver(QWidget* c, const QWidget* edit) { c->move(edit->x(), edit->y()); }
 
 } // namespace
+
+// Shows a row: its caption with the numbered text, its edit, and its unit label when it has one.
+void T_Spirex::ShowRow(T_Spirex& w, int row, int captionId, RowUnit unit)
+{
+    w.SetLocalizedCaption(Caption(w, row), captionId);
+    Caption(w, row)->show();
+    Edit(w, row)->show();
+    if (unit == RowUnit::None)
+        return;
+    UnitLabel(w, row)->setText(UnitText(w, unit));
+    UnitLabel(w, row)->show();
+}
+
+void T_Spirex::ShowBevels(T_Spirex& w, int last)
+{
+    for (int row = 1; row <= last; ++row)
+        Bevel(w, row)->show();
+}
+
+void T_Spirex::SetWireGaugeHint(T_Spirex& w, int row)
+{
+    for (int r = 1; r <= 5; ++r)
+        Edit(w, r)->setToolTip(r == row ? QString::fromLatin1(WireGaugeHint) : QString());
+}
 
 void T_Spirex::BuildCoilPanel()
 {

@@ -19,10 +19,8 @@
 
 using namespace forms;
 
-namespace {
-
 // Stores an edit of the tab "Coil" into its field for the current coil form and variant.
-void StoreRow(T_Spirex& w, int row)
+void T_Spirex::StoreRow(T_Spirex& w, int row)
 {
     if (w.FCoilBuilding)
         return; // the builder is filling the edits from d: nothing typed to keep
@@ -31,7 +29,7 @@ void StoreRow(T_Spirex& w, int row)
 }
 
 // The edit under a pick list: the first row edit whose top is the list's top.
-TNumEditX* EditUnder(const T_Spirex& w, const QComboBox* list)
+TNumEditX* T_Spirex::EditUnder(const T_Spirex& w, const QComboBox* list)
 {
     for (int row = 1; row <= 7; ++row)
         if (Edit(w, row)->y() == list->y())
@@ -41,7 +39,7 @@ TNumEditX* EditUnder(const T_Spirex& w, const QComboBox* list)
 
 // The wire table's outer diameter, for the insulation type that sComboBox2 shows, of the row
 // whose bare diameter reads as the list's text. The target keeps its value when nothing matches.
-void WireTableWalk(T_Spirex& w, TNumEditX* target, const QString& diameterText)
+void T_Spirex::WireTableWalk(T_Spirex& w, TNumEditX* target, const QString& diameterText)
 {
     const QString insulation = w.sComboBox2->currentText();
     for (int r = 0; r < WireTableRows; ++r) {
@@ -55,7 +53,7 @@ void WireTableWalk(T_Spirex& w, TNumEditX* target, const QString& diameterText)
 
 // The diameter list stays shown over the bare-diameter edit while an insulation type is chosen,
 // where the form and variant have a bare-diameter edit.
-bool HasBareDiameterRow(const T_Spirex& w)
+bool T_Spirex::HasBareDiameterRow(const T_Spirex& w)
 {
     const CoilTab& tab = Describe(w.FormCoil).coil;
     if (tab.bareRow == 0)
@@ -63,9 +61,7 @@ bool HasBareDiameterRow(const T_Spirex& w)
     return tab.variant.captionId == 0 || w.sRadioGroup1->ItemIndex() == 0;
 }
 
-void InsulationListVisibility(T_Spirex& w) { w.sComboBox1->setVisible(w.sComboBox2->currentIndex() > 0); }
-
-} // namespace
+void T_Spirex::InsulationListVisibility(T_Spirex& w) { w.sComboBox1->setVisible(w.sComboBox2->currentIndex() > 0); }
 
 // ---------------------------------------------------------------------------------------------
 // Leaving and entering the edits
@@ -126,9 +122,8 @@ void T_Spirex::NumEditX4Enter()
 // ---------------------------------------------------------------------------------------------
 // Right-click on a wire-size edit
 
-namespace {
 // A right-click opens a wire list over the row's edit where the form picks its wire there.
-void OpenWireList(T_Spirex& w, int row, Qt::MouseButton button)
+void T_Spirex::OpenWireList(T_Spirex& w, int row, Qt::MouseButton button)
 {
     const CoilTab& tab = Describe(w.FormCoil).coil;
     const bool reacts = tab.pickRow == row && (!tab.pickFirstVariant || w.sRadioGroup1->ItemIndex() == 0);
@@ -142,7 +137,6 @@ void OpenWireList(T_Spirex& w, int row, Qt::MouseButton button)
     // The right-click that opened a list does not also open the edit's own menu.
     w.FEatContextMenu = !w.sComboBox1->isHidden() || !w.sComboBox3->isHidden();
 }
-} // namespace
 
 void T_Spirex::NumEditX1MouseDown(Qt::MouseButton Button) { OpenWireList(*this, 1, Button); }
 void T_Spirex::NumEditX2MouseDown(Qt::MouseButton Button) { OpenWireList(*this, 2, Button); }

@@ -25,9 +25,11 @@ namespace {
 // A warning check failed: the box has been shown, the request ends without a worker.
 struct Stopped {};
 
+} // namespace
+
 // Reads the edits of one coil form into d and writes its input lines, in the order the form
 // gives them.
-class CoilInputs {
+class T_Spirex::CoilInputs {
 public:
     explicit CoilInputs(T_Spirex& w) : W(w), Variant(w.sRadioGroup1->ItemIndex()) {}
 
@@ -93,7 +95,7 @@ private:
     const int Variant;
 };
 
-void CoilInputs::Read(material& mt, int& wireType)
+void T_Spirex::CoilInputs::Read(material& mt, int& wireType)
 {
     TIData& d = W.d;
     for (const Step& step : Describe(W.FormCoil).coil.request[VariantSlot(Variant)]) {
@@ -148,8 +150,6 @@ void CoilInputs::Read(material& mt, int& wireType)
         }
     }
 }
-
-} // namespace
 
 void T_Spirex::sButton1Click()
 {

@@ -73,9 +73,11 @@ bool ReadCoreNumber(const QLocale& locale, const QString& item, long double& val
     return true;
 }
 
+} // namespace
+
 // The panel's visibility drives the button's tag: a panel hidden by any other code (the page
 // refresh, the panel builder) must be shown again by the next click, not hidden a second time.
-class CorePanelWatch : public QObject {
+class T_Spirex::CorePanelWatch : public QObject {
 public:
     explicit CorePanelWatch(T_Spirex* window)
         : QObject(window), FWindow(window)
@@ -99,8 +101,8 @@ private:
 // A core picked in one group: its dimensions, the other group cleared, the edits locked up to
 // `lockedRows`, the choice stored. A core whose string cannot be read leaves the edits as they
 // were and returns the panel to own values.
-template <size_t N>
-void ChooseCore(T_Spirex& w, TRadioGroup* chosen, const CoreItem (&items)[N], TRadioGroup* other, int lockedRows)
+template <class Item, size_t N>
+void T_Spirex::ChooseCore(T_Spirex& w, TRadioGroup* chosen, const Item (&items)[N], TRadioGroup* other, int lockedRows)
 {
     const int index = chosen->ItemIndex();
     if (index >= 0 && index < static_cast<int>(N) && !w.LoadCoreData(items[index].stringId)) {
@@ -130,8 +132,6 @@ void ChooseCore(T_Spirex& w, TRadioGroup* chosen, const CoreItem (&items)[N], TR
         w.sRadioGroup1->setEnabled(false);
     }
 }
-
-} // namespace
 
 void T_Spirex::CreateCorePanel()
 {

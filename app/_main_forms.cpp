@@ -343,7 +343,7 @@ void EstimateInsulated(TNumEditX* target, const TNumEditX* source)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Geometry and controls
+// Geometry
 
 geometry::RowTops geometry::InductanceRowPlace(int row)
 {
@@ -352,44 +352,6 @@ geometry::RowTops geometry::InductanceRowPlace(int row)
     case 7: return {236, 30, 243, 251, 274};
     case 8: return {278, 30, 283, 291, 314};
     default: return RowPlace(row);
-    }
-}
-
-TNumEditX* Edit(const T_Spirex& w, int row)
-{
-    TNumEditX* const edits[] = {w.NumEditX1, w.NumEditX2, w.NumEditX3, w.NumEditX4, w.NumEditX5, w.NumEditX6, w.NumEditX7};
-    return row >= 1 && row <= 7 ? edits[row - 1] : nullptr;
-}
-
-QLabel* Caption(const T_Spirex& w, int row)
-{
-    QLabel* const labels[] = {w.sLabel2, w.sLabel4, w.sLabel6, w.sLabel8, w.sLabel10, w.sLabel12, w.sLabel14};
-    return row >= 1 && row <= 7 ? labels[row - 1] : nullptr;
-}
-
-QLabel* UnitLabel(const T_Spirex& w, int row)
-{
-    QLabel* const labels[] = {w.sLabel3, w.sLabel5, w.sLabel7, w.sLabel9, w.sLabel11, w.sLabel13, w.sLabel33};
-    return row >= 1 && row <= 7 ? labels[row - 1] : nullptr;
-}
-
-QFrame* Bevel(const T_Spirex& w, int row)
-{
-    QFrame* const bevels[] = {w.sBevel1, w.sBevel2, w.sBevel3, w.sBevel4, w.sBevel5, w.sBevel6, w.sBevel7};
-    return row >= 1 && row <= 7 ? bevels[row - 1] : nullptr;
-}
-
-InductanceRowWidgets InductanceRowOf(const T_Spirex& w, int row)
-{
-    switch (row) {
-    case 1: return {w.sLabel17, w.NumEditX9, w.sLabel18, w.sBevel8};
-    case 2: return {w.sLabel19, w.NumEditX10, w.sLabel20, w.sBevel9};
-    case 3: return {w.sLabel21, w.NumEditX11, w.sLabel22, w.sBevel10};
-    case 4: return {w.sLabel23, w.NumEditX12, w.sLabel24, w.sBevel11};
-    case 5: return {w.sLabel25, w.NumEditX13, w.sLabel26, w.sBevel12};
-    case 6: return {w.sLabel27, w.NumEditX14, w.sLabel28, w.sBevel13};
-    case 7: return {w.sLabel34, w.NumEditX17, w.sLabel35, w.sBevel14};
-    default: return {w.sLabel36, w.NumEditX18, w.sLabel37, w.sBevel15};
     }
 }
 
@@ -432,3 +394,44 @@ bool ReadLocaleNumber(const QString& text, long double& value)
 }
 
 } // namespace forms
+
+// ---------------------------------------------------------------------------------------------
+// The window's controls by row number
+
+TNumEditX* T_Spirex::Edit(const T_Spirex& w, int row)
+{
+    TNumEditX* const edits[] = {w.NumEditX1, w.NumEditX2, w.NumEditX3, w.NumEditX4, w.NumEditX5, w.NumEditX6, w.NumEditX7};
+    return row >= 1 && row <= 7 ? edits[row - 1] : nullptr;
+}
+
+QLabel* T_Spirex::Caption(const T_Spirex& w, int row)
+{
+    QLabel* const labels[] = {w.sLabel2, w.sLabel4, w.sLabel6, w.sLabel8, w.sLabel10, w.sLabel12, w.sLabel14};
+    return row >= 1 && row <= 7 ? labels[row - 1] : nullptr;
+}
+
+QLabel* T_Spirex::UnitLabel(const T_Spirex& w, int row)
+{
+    QLabel* const labels[] = {w.sLabel3, w.sLabel5, w.sLabel7, w.sLabel9, w.sLabel11, w.sLabel13, w.sLabel33};
+    return row >= 1 && row <= 7 ? labels[row - 1] : nullptr;
+}
+
+QFrame* T_Spirex::Bevel(const T_Spirex& w, int row)
+{
+    QFrame* const bevels[] = {w.sBevel1, w.sBevel2, w.sBevel3, w.sBevel4, w.sBevel5, w.sBevel6, w.sBevel7};
+    return row >= 1 && row <= 7 ? bevels[row - 1] : nullptr;
+}
+
+forms::InductanceRowWidgets T_Spirex::InductanceRowOf(const T_Spirex& w, int row)
+{
+    switch (row) {
+    case 1: return {w.sLabel17, w.NumEditX9, w.sLabel18, w.sBevel8};
+    case 2: return {w.sLabel19, w.NumEditX10, w.sLabel20, w.sBevel9};
+    case 3: return {w.sLabel21, w.NumEditX11, w.sLabel22, w.sBevel10};
+    case 4: return {w.sLabel23, w.NumEditX12, w.sLabel24, w.sBevel11};
+    case 5: return {w.sLabel25, w.NumEditX13, w.sLabel26, w.sBevel12};
+    case 6: return {w.sLabel27, w.NumEditX14, w.sLabel28, w.sBevel13};
+    case 7: return {w.sLabel34, w.NumEditX17, w.sLabel35, w.sBevel14};
+    default: return {w.sLabel36, w.NumEditX18, w.sLabel37, w.sBevel15};
+    }
+}

@@ -193,12 +193,8 @@ inline int VariantSlot(int variant) { return variant == 0 ? 0 : 1; }
 Field CoilField(int form, int row, int variant);
 
 // ---------------------------------------------------------------------------------------------
-// Controls by row number
-
-TNumEditX* Edit(const T_Spirex& w, int row);
-QLabel* Caption(const T_Spirex& w, int row);
-QLabel* UnitLabel(const T_Spirex& w, int row);
-QFrame* Bevel(const T_Spirex& w, int row);
+// Controls by row number: the window's T_Spirex::Edit, Caption, UnitLabel, Bevel and
+// InductanceRowOf (defined in app/_main_forms.cpp)
 
 // Rows of the tab "Inductance", 1 to 8.
 struct InductanceRowWidgets {
@@ -207,7 +203,6 @@ struct InductanceRowWidgets {
     QLabel* unit;
     QFrame* bevel;
 };
-InductanceRowWidgets InductanceRowOf(const T_Spirex& w, int row);
 constexpr int InductanceRowCount = 8;
 
 // ---------------------------------------------------------------------------------------------

@@ -38,19 +38,16 @@ void T_Spirex::CreateLogCommands()
             PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(pos));
     });
 
-    auto guarded = [this](void (T_Spirex::*handler)()) {
-        return [this, handler] { Guarded([this, handler] { (this->*handler)(); }); };
-    };
-    connect(ToolButton1, &QToolButton::clicked, this, guarded(&T_Spirex::Copyselectedtoclipboard1Click));
-    connect(Copyselectedtoclipboard1, &QAction::triggered, this, guarded(&T_Spirex::Copyselectedtoclipboard1Click));
-    connect(ToolButton2, &QToolButton::clicked, this, guarded(&T_Spirex::Copyalltoclipboard1Click));
-    connect(Copyalltoclipboard1, &QAction::triggered, this, guarded(&T_Spirex::Copyalltoclipboard1Click));
-    connect(ToolButton4, &QToolButton::clicked, this, guarded(&T_Spirex::Clearall1Click));
-    connect(Clearall1, &QAction::triggered, this, guarded(&T_Spirex::Clearall1Click));
-    connect(ToolButton5, &QToolButton::clicked, this, guarded(&T_Spirex::ToolButton5Click));
+    connect(ToolButton1, &QToolButton::clicked, this, GuardedSlot(&T_Spirex::Copyselectedtoclipboard1Click));
+    connect(Copyselectedtoclipboard1, &QAction::triggered, this, GuardedSlot(&T_Spirex::Copyselectedtoclipboard1Click));
+    connect(ToolButton2, &QToolButton::clicked, this, GuardedSlot(&T_Spirex::Copyalltoclipboard1Click));
+    connect(Copyalltoclipboard1, &QAction::triggered, this, GuardedSlot(&T_Spirex::Copyalltoclipboard1Click));
+    connect(ToolButton4, &QToolButton::clicked, this, GuardedSlot(&T_Spirex::Clearall1Click));
+    connect(Clearall1, &QAction::triggered, this, GuardedSlot(&T_Spirex::Clearall1Click));
+    connect(ToolButton5, &QToolButton::clicked, this, GuardedSlot(&T_Spirex::ToolButton5Click));
     // Only the user's clicks store the toggles; setting them from the settings does not.
-    connect(bSetImage, &QToolButton::clicked, this, guarded(&T_Spirex::bSetImageClick));
-    connect(tbAddResult, &QToolButton::clicked, this, guarded(&T_Spirex::tbAddResultClick));
+    connect(bSetImage, &QToolButton::clicked, this, GuardedSlot(&T_Spirex::bSetImageClick));
+    connect(tbAddResult, &QToolButton::clicked, this, GuardedSlot(&T_Spirex::tbAddResultClick));
 
     connect(RichEdit1, &QTextEdit::selectionChanged, this, [this] { RichEdit1SelectionChange(); });
     connect(RichEdit1, &QTextEdit::textChanged, this, [this] { RichEdit1Change(); });

@@ -81,9 +81,7 @@ void T_Spirex::Timer1Timer()
     }
 }
 
-namespace {
-// What the report repeats of the window, as it stands when the calculation starts.
-TReportView ReportView(const T_Spirex& w)
+TReportView T_Spirex::ReportView(const T_Spirex& w)
 {
     TReportView v;
     v.lengthUnit1 = w.sLabel3 ? w.sLabel3->text() : QString();
@@ -102,7 +100,6 @@ TReportView ReportView(const T_Spirex& w)
     v.addResultDown = w.AddResultDown();
     return v;
 }
-} // namespace
 
 void T_Spirex::StartCalculation(material mt, int wireType, int gParam)
 {

@@ -84,18 +84,15 @@ F UserCheckFunction(const TUpdateLibrary& library, const char* name, T_Spirex* w
 
 void T_Spirex::CreateUpdateHelpCommands()
 {
-    auto guarded = [this](void (T_Spirex::*handler)()) {
-        return [this, handler] { Guarded([this, handler] { (this->*handler)(); }); };
-    };
-    connect(Checkforupdate2, &QAction::triggered, this, guarded(&T_Spirex::Checkforupdate2Click));
-    connect(CheckforPluginUpdate, &QAction::triggered, this, guarded(&T_Spirex::CheckforPluginUpdateClick));
-    connect(Help2, &QAction::triggered, this, guarded(&T_Spirex::Help2Click));
-    connect(Content1, &QAction::triggered, this, guarded(&T_Spirex::Help2Click));
-    connect(ToolButton6, &QToolButton::clicked, this, guarded(&T_Spirex::Help2Click));
-    connect(Save1, &QAction::triggered, this, guarded(&T_Spirex::Save1Click));
-    connect(Savealltofile1, &QAction::triggered, this, guarded(&T_Spirex::Save1Click));
-    connect(ToolButton3, &QToolButton::clicked, this, guarded(&T_Spirex::Save1Click));
-    connect(Open1, &QAction::triggered, this, guarded(&T_Spirex::Open1Click));
+    connect(Checkforupdate2, &QAction::triggered, this, GuardedSlot(&T_Spirex::Checkforupdate2Click));
+    connect(CheckforPluginUpdate, &QAction::triggered, this, GuardedSlot(&T_Spirex::CheckforPluginUpdateClick));
+    connect(Help2, &QAction::triggered, this, GuardedSlot(&T_Spirex::Help2Click));
+    connect(Content1, &QAction::triggered, this, GuardedSlot(&T_Spirex::Help2Click));
+    connect(ToolButton6, &QToolButton::clicked, this, GuardedSlot(&T_Spirex::Help2Click));
+    connect(Save1, &QAction::triggered, this, GuardedSlot(&T_Spirex::Save1Click));
+    connect(Savealltofile1, &QAction::triggered, this, GuardedSlot(&T_Spirex::Save1Click));
+    connect(ToolButton3, &QToolButton::clicked, this, GuardedSlot(&T_Spirex::Save1Click));
+    connect(Open1, &QAction::triggered, this, GuardedSlot(&T_Spirex::Open1Click));
 }
 
 void T_Spirex::StartAutomaticUpdateCheck()

@@ -9,10 +9,13 @@
 #include "platform/TXPBar.h"
 #include "shared/NumEditX.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -24,6 +27,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 // Closes every error box that comes up and keeps its text.
 class BoxWatcher {
@@ -57,6 +62,30 @@ public:
 private:
     QTimer FTimer;
 };
+
+// True when the object lies in a dialog that the window owns (the options window is the main
+// window's child and repeats some of its names).
+inline bool InOwnedDialog(const QObject* object, const QObject& window)
+{
+    for (const QObject* p = object->parent(); p && p != &window; p = p->parent())
+        if (qobject_cast<const QDialog*>(p))
+            return true;
+    return false;
+}
+
+// A control of a window, found by its objectName. A name that finds no control, or more than
+// one, fails the test and ends it.
+template <class T>
+T* Control(const QObject& window, const char* name)
+{
+    QList<T*> found = window.findChildren<T*>(QLatin1String(name));
+    found.removeIf([&window](const T* c) { return InOwnedDialog(c, window); });
+    if (found.size() != 1) {
+        ADD_FAILURE() << found.size() << " controls named " << name;
+        throw std::runtime_error(std::string("no single control named ") + name);
+    }
+    return found.first();
+}
 
 class AppFixture : public ::testing::Test {
 protected:
@@ -113,13 +142,9 @@ protected:
         return *Window;
     }
 
-    template <class T>
-    T* Find(const char* name) const
-    {
-        T* child = Window->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
+    // The items of Customize > Language and Customize > Skins: each menu holds nothing else.
+    QList<QAction*> LanguageItems() const { return Control<QMenu>(*Window, "Language1")->actions(); }
+    QList<QAction*> SkinItems() const { return Window->Skins1->actions(); }
 
     QString Folder;
     std::unique_ptr<T_Spirex> Window;

@@ -20,7 +20,7 @@ protected:
     {
         QTest::mouseClick(edit, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
         QApplication::processEvents();
-        for (QComboBox* c : {Window->sComboBox1, Window->sComboBox3})
+        for (QComboBox* c : {Control<QComboBox>(*Window, "sComboBox1"), Control<QComboBox>(*Window, "sComboBox3")})
             c->hidePopup();
     }
 
@@ -53,25 +53,25 @@ TEST_F(CoilEditsTest, TypingTheWantedInductance)
     T_Spirex& w = Open();
     Activate();
     Select(0, 0);
-    EXPECT_FALSE(w.sButton1->isEnabled());
-    w.NumEditX8->setFocus();
-    w.NumEditX8->clear();
-    QTest::keyClick(w.NumEditX8, Qt::Key_4);
-    EXPECT_TRUE(w.sButton1->isEnabled());
-    QTest::keyClick(w.NumEditX8, Qt::Key_7);
-    w.NumEditX1->setFocus(); // leaving stores the value
+    EXPECT_FALSE(Control<QPushButton>(w, "sButton1")->isEnabled());
+    Control<TNumEditX>(w, "NumEditX8")->setFocus();
+    Control<TNumEditX>(w, "NumEditX8")->clear();
+    QTest::keyClick(Control<TNumEditX>(w, "NumEditX8"), Qt::Key_4);
+    EXPECT_TRUE(Control<QPushButton>(w, "sButton1")->isEnabled());
+    QTest::keyClick(Control<TNumEditX>(w, "NumEditX8"), Qt::Key_7);
+    Control<TNumEditX>(w, "NumEditX1")->setFocus(); // leaving stores the value
     EXPECT_EQ(static_cast<long double>(w.d.Induct), 47.0L);
 
     // Typed into a row and left: stored in its field at once.
-    QTest::keyClicks(w.NumEditX1, "2");
-    w.NumEditX8->setFocus();
+    QTest::keyClicks(Control<TNumEditX>(w, "NumEditX1"), "2");
+    Control<TNumEditX>(w, "NumEditX8")->setFocus();
     EXPECT_EQ(static_cast<long double>(w.d.D0), 2.0L);
 
-    w.NumEditX8->selectAll();
-    QTest::keyClick(w.NumEditX8, Qt::Key_0);
-    EXPECT_TRUE(w.sButton1->isEnabled());
-    w.NumEditX1->setFocus();
-    EXPECT_FALSE(w.sButton1->isEnabled());
+    Control<TNumEditX>(w, "NumEditX8")->selectAll();
+    QTest::keyClick(Control<TNumEditX>(w, "NumEditX8"), Qt::Key_0);
+    EXPECT_TRUE(Control<QPushButton>(w, "sButton1")->isEnabled());
+    Control<TNumEditX>(w, "NumEditX1")->setFocus();
+    EXPECT_FALSE(Control<QPushButton>(w, "sButton1")->isEnabled());
     EXPECT_EQ(static_cast<long double>(w.d.Induct), 0.0L);
 }
 
@@ -100,7 +100,7 @@ TEST_F(CoilEditsTest, LeavingAnEditStoresItsField)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form * 100 + c.row);
         Select(c.form);
-        w.sRadioGroup1->SetItemIndex(c.variant);
+        Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(c.variant);
         Edit(c.row)->SetValue(c.typed);
         emit Edit(c.row)->Exit();
         EXPECT_EQ(c.field(w.d), c.stored);
@@ -143,7 +143,7 @@ TEST_F(CoilEditsTest, BareAndInsulatedDiametersKeepTheirOrder)
 
     // The close-wound coil leaves both as typed.
     Select(1);
-    w.sRadioGroup1->SetItemIndex(0);
+    Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(0);
     Edit(2)->SetValue(0.6L);
     Edit(3)->SetValue(0.5L);
     emit Edit(2)->Exit();
@@ -164,14 +164,14 @@ TEST_F(CoilEditsTest, EstimatesOnEntering)
     EXPECT_NEAR(static_cast<double>(Edit(3)->Value()), 0.0545, 1e-12);
 
     Select(4);
-    w.sRadioGroup1->SetItemIndex(0);
+    Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(0);
     Edit(3)->SetValue(0.02L);
     emit Edit(4)->Enter();
     EXPECT_EQ(Edit(4)->Value(), InsulatedDiameter(0.02L * 10) / 10);
 
     // No bare diameter yet: nothing to estimate from.
     Select(1);
-    w.sRadioGroup1->SetItemIndex(0);
+    Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(0);
     Edit(2)->SetValue(0);
     Edit(3)->SetValue(0.3L);
     emit Edit(3)->Enter();
@@ -206,7 +206,7 @@ TEST_F(CoilEditsTest, TypingReplacesAnEstimateMadeOnEntering)
     Select(2);
     for (const char* entry : {"click", "tab"}) {
         SCOPED_TRACE(entry);
-        w.NumEditX8->setFocus(Qt::TabFocusReason);
+        Control<TNumEditX>(w, "NumEditX8")->setFocus(Qt::TabFocusReason);
         Edit(2)->SetValue(0.5L);
         Edit(3)->SetValue(1);
         if (entry == std::string("click"))
@@ -218,11 +218,11 @@ TEST_F(CoilEditsTest, TypingReplacesAnEstimateMadeOnEntering)
         EXPECT_EQ(Edit(3)->selectedText(), "0.545");
         QTest::keyClicks(Edit(3), "0.55");
         EXPECT_EQ(Edit(3)->text(), "0.55");
-        w.NumEditX8->setFocus(Qt::TabFocusReason);
+        Control<TNumEditX>(w, "NumEditX8")->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(Edit(3)->Value(), 0.55L);
     }
     // A click into an edit whose text stays as it was places the caret as usual.
-    w.NumEditX8->setFocus(Qt::TabFocusReason);
+    Control<TNumEditX>(w, "NumEditX8")->setFocus(Qt::TabFocusReason);
     QTest::mouseClick(Edit(2), Qt::LeftButton, Qt::NoModifier, QPoint(Edit(2)->width() - 4, Edit(2)->height() / 2));
     EXPECT_FALSE(Edit(2)->hasSelectedText());
 }
@@ -234,16 +234,16 @@ TEST_F(CoilEditsTest, AwgPickList)
     w.IsAWG = 1;
     InitMeasure.dwLengthMultiplier = 10;
     Select(5);
-    RightClick(w.NumEditX4);
-    ASSERT_FALSE(w.sComboBox3->isHidden());
-    EXPECT_EQ(w.sComboBox3->pos(), w.NumEditX4->pos());
-    const QStringList items = Items(w.sComboBox3);
+    RightClick(Control<TNumEditX>(w, "NumEditX4"));
+    ASSERT_FALSE(Control<QComboBox>(w, "sComboBox3")->isHidden());
+    EXPECT_EQ(Control<QComboBox>(w, "sComboBox3")->pos(), Control<TNumEditX>(w, "NumEditX4")->pos());
+    const QStringList items = Items(Control<QComboBox>(w, "sComboBox3"));
     ASSERT_EQ(items.size(), 41);
     EXPECT_EQ(items.first(), "40");
     EXPECT_EQ(items.last(), "0");
-    EXPECT_EQ(w.sComboBox3->placeholderText(), "AWG");
-    EXPECT_EQ(w.sComboBox3->currentIndex(), -1);
-    EXPECT_FALSE(w.sComboBox3->isEditable());
+    EXPECT_EQ(Control<QComboBox>(w, "sComboBox3")->placeholderText(), "AWG");
+    EXPECT_EQ(Control<QComboBox>(w, "sComboBox3")->currentIndex(), -1);
+    EXPECT_FALSE(Control<QComboBox>(w, "sComboBox3")->isEditable());
 
     struct Gauge {
         const char* item;
@@ -251,21 +251,21 @@ TEST_F(CoilEditsTest, AwgPickList)
     };
     for (const Gauge& g : {Gauge{"36", 0.127}, Gauge{"24", 0.5106}, Gauge{"0", 8.2515}}) {
         SCOPED_TRACE(g.item);
-        RightClick(w.NumEditX4);
-        Pick(w.sComboBox3, g.item);
-        EXPECT_TRUE(w.sComboBox3->isHidden());
+        RightClick(Control<TNumEditX>(w, "NumEditX4"));
+        Pick(Control<QComboBox>(w, "sComboBox3"), g.item);
+        EXPECT_TRUE(Control<QComboBox>(w, "sComboBox3")->isHidden());
         EXPECT_EQ(w.AWG, QString(g.item).toInt());
-        EXPECT_NEAR(static_cast<double>(w.NumEditX4->Value()), g.mm / 10, 1e-5);
+        EXPECT_NEAR(static_cast<double>(Control<TNumEditX>(w, "NumEditX4")->Value()), g.mm / 10, 1e-5);
         // The edit's own exit handler has stored it.
-        EXPECT_EQ(static_cast<long double>(w.d.Dw1), w.NumEditX4->Value() * 10);
+        EXPECT_EQ(static_cast<long double>(w.d.Dw1), Control<TNumEditX>(w, "NumEditX4")->Value() * 10);
     }
 
     // Leaving the list without a pick changes nothing.
-    RightClick(w.NumEditX4);
-    const long double before = w.NumEditX4->Value();
-    w.NumEditX8->setFocus();
-    EXPECT_TRUE(w.sComboBox3->isHidden());
-    EXPECT_EQ(w.NumEditX4->Value(), before);
+    RightClick(Control<TNumEditX>(w, "NumEditX4"));
+    const long double before = Control<TNumEditX>(w, "NumEditX4")->Value();
+    Control<TNumEditX>(w, "NumEditX8")->setFocus();
+    EXPECT_TRUE(Control<QComboBox>(w, "sComboBox3")->isHidden());
+    EXPECT_EQ(Control<TNumEditX>(w, "NumEditX4")->Value(), before);
 }
 
 TEST_F(CoilEditsTest, WhichListARightClickOpens)
@@ -274,12 +274,12 @@ TEST_F(CoilEditsTest, WhichListARightClickOpens)
     Activate();
     Select(6);
     w.IsAWG = 0;
-    QTest::mouseClick(w.NumEditX5, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseClick(Control<TNumEditX>(w, "NumEditX5"), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     QApplication::processEvents();
     // The list is dropped down, and the click's context-menu request does not open the edit's
     // own menu (a menu that did open is closed, so the test goes on to fail).
-    EXPECT_TRUE(w.sComboBox1->view()->isVisible());
-    w.sComboBox1->hidePopup();
+    EXPECT_TRUE(Control<QComboBox>(w, "sComboBox1")->view()->isVisible());
+    Control<QComboBox>(w, "sComboBox1")->hidePopup();
     bool menuOpened = false;
     QTimer::singleShot(200, [&menuOpened] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -287,33 +287,34 @@ TEST_F(CoilEditsTest, WhichListARightClickOpens)
             menu->close();
         }
     });
-    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), w.NumEditX5->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(w.NumEditX5, &request);
+    QContextMenuEvent request(
+        QContextMenuEvent::Mouse, QPoint(5, 5), Control<TNumEditX>(w, "NumEditX5")->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Control<TNumEditX>(w, "NumEditX5"), &request);
     QTest::qWait(250);
     EXPECT_FALSE(menuOpened);
-    EXPECT_FALSE(w.sComboBox1->isHidden());
-    EXPECT_TRUE(w.sComboBox3->isHidden());
-    EXPECT_EQ(w.sComboBox1->pos(), w.NumEditX5->pos());
-    w.NumEditX8->setFocus(); // left on "mm": hidden again
-    EXPECT_TRUE(w.sComboBox1->isHidden());
+    EXPECT_FALSE(Control<QComboBox>(w, "sComboBox1")->isHidden());
+    EXPECT_TRUE(Control<QComboBox>(w, "sComboBox3")->isHidden());
+    EXPECT_EQ(Control<QComboBox>(w, "sComboBox1")->pos(), Control<TNumEditX>(w, "NumEditX5")->pos());
+    Control<TNumEditX>(w, "NumEditX8")->setFocus(); // left on "mm": hidden again
+    EXPECT_TRUE(Control<QComboBox>(w, "sComboBox1")->isHidden());
 
     w.IsAWG = 2;
-    RightClick(w.NumEditX5);
-    EXPECT_TRUE(w.sComboBox1->isHidden());
-    EXPECT_TRUE(w.sComboBox3->isHidden());
+    RightClick(Control<TNumEditX>(w, "NumEditX5"));
+    EXPECT_TRUE(Control<QComboBox>(w, "sComboBox1")->isHidden());
+    EXPECT_TRUE(Control<QComboBox>(w, "sComboBox3")->isHidden());
 
     // Only the wire-size edit of the form reacts, and only to the right button.
     w.IsAWG = 1;
-    RightClick(w.NumEditX4);
-    QTest::mouseClick(w.NumEditX5, Qt::LeftButton);
-    EXPECT_TRUE(w.sComboBox3->isHidden());
+    RightClick(Control<TNumEditX>(w, "NumEditX4"));
+    QTest::mouseClick(Control<TNumEditX>(w, "NumEditX5"), Qt::LeftButton);
+    EXPECT_TRUE(Control<QComboBox>(w, "sComboBox3")->isHidden());
     Select(1);
-    w.sRadioGroup1->SetItemIndex(1);
-    RightClick(w.NumEditX2);
-    EXPECT_TRUE(w.sComboBox3->isHidden());
-    w.sRadioGroup1->SetItemIndex(0);
-    RightClick(w.NumEditX2);
-    EXPECT_FALSE(w.sComboBox3->isHidden());
+    Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(1);
+    RightClick(Control<TNumEditX>(w, "NumEditX2"));
+    EXPECT_TRUE(Control<QComboBox>(w, "sComboBox3")->isHidden());
+    Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(0);
+    RightClick(Control<TNumEditX>(w, "NumEditX2"));
+    EXPECT_FALSE(Control<QComboBox>(w, "sComboBox3")->isHidden());
 }
 
 TEST_F(CoilEditsTest, PickListsOpenFifteenRowsTall)
@@ -323,8 +324,8 @@ TEST_F(CoilEditsTest, PickListsOpenFifteenRowsTall)
     Select(6);
     for (int awg : {0, 1}) {
         w.IsAWG = awg;
-        QComboBox* list = awg ? w.sComboBox3 : w.sComboBox1;
-        QTest::mouseClick(w.NumEditX5, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        QComboBox* list = awg ? Control<QComboBox>(w, "sComboBox3") : Control<QComboBox>(w, "sComboBox1");
+        QTest::mouseClick(Control<TNumEditX>(w, "NumEditX5"), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
         QApplication::processEvents();
         ASSERT_TRUE(list->view()->isVisible()) << awg;
         ASSERT_GT(list->count(), 15) << awg;
@@ -332,7 +333,7 @@ TEST_F(CoilEditsTest, PickListsOpenFifteenRowsTall)
         ASSERT_GT(row, 0);
         EXPECT_EQ(list->view()->viewport()->height() / row, 15) << awg;
         list->hidePopup();
-        w.NumEditX8->setFocus();
+        Control<TNumEditX>(w, "NumEditX8")->setFocus();
     }
 }
 
@@ -345,16 +346,16 @@ TEST_F(CoilEditsTest, DiameterListFollowsTheLocale)
         T_Spirex& w = Open();
         Activate();
         Select(2);
-        RightClick(w.NumEditX2);
-        const QStringList items = Items(w.sComboBox1);
+        RightClick(Control<TNumEditX>(w, "NumEditX2"));
+        const QStringList items = Items(Control<QComboBox>(w, "sComboBox1"));
         ASSERT_EQ(items.size(), WireTableRows);
         for (int r = 0; r < WireTableRows; ++r)
             EXPECT_EQ(items[r], GeneralFormat(WireTable[r][0])) << r;
-        EXPECT_EQ(w.sComboBox1->placeholderText(), "mm");
+        EXPECT_EQ(Control<QComboBox>(w, "sComboBox1")->placeholderText(), "mm");
         EXPECT_EQ(items[0], locale.decimalPoint() == "," ? "0,06" : "0.06");
 
-        Pick(w.sComboBox1, locale.decimalPoint() == "," ? "0,5" : "0.5");
-        EXPECT_TRUE(w.sComboBox1->isHidden());
+        Pick(Control<QComboBox>(w, "sComboBox1"), locale.decimalPoint() == "," ? "0,5" : "0.5");
+        EXPECT_TRUE(Control<QComboBox>(w, "sComboBox1")->isHidden());
         EXPECT_EQ(Edit(2)->Value(), 0.5L);
         EXPECT_EQ(Edit(3)->Value(), 0.5L); // "Manual": the bare diameter's own column
         EXPECT_EQ(static_cast<long double>(w.d.Dw1), 0.5L);
@@ -367,40 +368,41 @@ TEST_F(CoilEditsTest, InsulationTypeTakesTheWireTable)
     w.d.Dw1 = 0.5L;
     w.d.w_type = 0;
     Select(2);
-    ASSERT_FALSE(w.sComboBox2->isHidden());
-    EXPECT_TRUE(w.sComboBox1->isHidden());
-    EXPECT_EQ(w.sLabel5->text(), "mm");
+    ASSERT_FALSE(Control<QComboBox>(w, "sComboBox2")->isHidden());
+    EXPECT_TRUE(Control<QComboBox>(w, "sComboBox1")->isHidden());
+    EXPECT_EQ(Control<QLabel>(w, "sLabel5")->text(), "mm");
 
     // Row 33 of the wire table: 0.5 mm bare, 0.57 mm with the second insulation type.
-    Pick(w.sComboBox2, QString::fromUtf8("\u041F\u042D\u0412-2"));
+    Pick(Control<QComboBox>(w, "sComboBox2"), QString::fromUtf8("\u041F\u042D\u0412-2"));
     EXPECT_EQ(w.d.w_type, 2);
     EXPECT_EQ(Edit(3)->Value(), 0.57L);
-    EXPECT_FALSE(w.sComboBox1->isHidden());
-    EXPECT_EQ(w.sLabel5->text(), "mm");
+    EXPECT_FALSE(Control<QComboBox>(w, "sComboBox1")->isHidden());
+    EXPECT_EQ(Control<QLabel>(w, "sLabel5")->text(), "mm");
 
     // A pick from the diameter list over the bare-diameter edit: the outer diameter follows.
-    Pick(w.sComboBox1, "0.8");
+    Pick(Control<QComboBox>(w, "sComboBox1"), "0.8");
     EXPECT_EQ(Edit(2)->Value(), 0.8L);
     EXPECT_EQ(Edit(3)->Value(), 0.89L);
     EXPECT_EQ(static_cast<long double>(w.d.Dw1), 0.8L);
-    EXPECT_FALSE(w.sComboBox1->isHidden());
+    EXPECT_FALSE(Control<QComboBox>(w, "sComboBox1")->isHidden());
 
     // Back to "Manual": the list goes, the insulated diameter is typed again.
-    Pick(w.sComboBox2, "Manual");
+    Pick(Control<QComboBox>(w, "sComboBox2"), "Manual");
     EXPECT_EQ(w.d.w_type, 0);
-    EXPECT_TRUE(w.sComboBox1->isHidden());
-    EXPECT_TRUE(w.NumEditX3->isEnabled());
+    EXPECT_TRUE(Control<QComboBox>(w, "sComboBox1")->isHidden());
+    EXPECT_TRUE(Control<TNumEditX>(w, "NumEditX3")->isEnabled());
 
     // The multilayer coil takes the outer diameter into row 4.
     w.d.Dm_w = 0.2L;
     Select(4);
-    w.sRadioGroup1->SetItemIndex(0);
-    Pick(w.sComboBox2, QString::fromUtf8("\u041F\u042D\u041B"));
+    Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(0);
+    Pick(Control<QComboBox>(w, "sComboBox2"), QString::fromUtf8("\u041F\u042D\u041B"));
     EXPECT_EQ(w.d.w_type, 3);
     EXPECT_EQ(Edit(4)->Value(), 0.23L);
-    EXPECT_FALSE(w.sComboBox1->isHidden());
-    w.sComboBox2->setCurrentIndex(1);
-    w.sComboBox2Exit();
+    EXPECT_FALSE(Control<QComboBox>(w, "sComboBox1")->isHidden());
+    Control<QComboBox>(w, "sComboBox2")->setCurrentIndex(1);
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(Control<QComboBox>(w, "sComboBox2"), &leave);
     EXPECT_EQ(w.d.w_type, 1);
 }
 
@@ -408,7 +410,7 @@ TEST_F(CoilEditsTest, ToNullInitialData)
 {
     T_Spirex& w = Open();
     Select(5);
-    w.sPageControl1->setCurrentIndex(1);
+    Control<QTabWidget>(w, "sPageControl1")->setCurrentIndex(1);
     for (Extended* f : {&w.d.Induct, &w.d.Frequency, &w.d.D0, &w.d.D1, &w.d.D2_outer, &w.d.D8_1, &w.d.D8_W, &w.d.D8_s,
              &w.d.pcb_ratio, &w.d.L10, &w.d.m7})
         *f = 3.0L;
@@ -423,7 +425,7 @@ TEST_F(CoilEditsTest, ToNullInitialData)
         ini.WriteString("Measurement", "Default_length", "cm");
         ini.WriteString("Language", "Default", "ENGLISH");
     }
-    w.onullinitialdata1->trigger();
+    Control<QAction>(w, "onullinitialdata1")->trigger();
 
     for (Extended* f : {&w.d.Induct, &w.d.Frequency, &w.d.D0, &w.d.D1, &w.d.D2_outer, &w.d.D8_1, &w.d.L10, &w.d.m7})
         EXPECT_EQ(static_cast<long double>(*f), 0.0L);
@@ -443,11 +445,11 @@ TEST_F(CoilEditsTest, ToNullInitialData)
     EXPECT_EQ(InitMeasure.dwLengthMultiplier, 1.0L); // the units in use stay until the next start
 
     EXPECT_EQ(w.FormCoil, 0);
-    EXPECT_EQ(w.sPageControl1->currentIndex(), 0);
-    EXPECT_EQ(w.sLabelFX4->text(), "One turn loop coil");
-    EXPECT_EQ(w.NumEditX1->Value(), 0.0L);
-    EXPECT_EQ(w.NumEditX2->Value(), 0.0L);
-    EXPECT_EQ(w.NumEditX8->Value(), 0.0L);
+    EXPECT_EQ(Control<QTabWidget>(w, "sPageControl1")->currentIndex(), 0);
+    EXPECT_EQ(Control<QLabel>(w, "sLabelFX4")->text(), "One turn loop coil");
+    EXPECT_EQ(Control<TNumEditX>(w, "NumEditX1")->Value(), 0.0L);
+    EXPECT_EQ(Control<TNumEditX>(w, "NumEditX2")->Value(), 0.0L);
+    EXPECT_EQ(Control<TNumEditX>(w, "NumEditX8")->Value(), 0.0L);
 }
 
 TEST_F(CoilEditsTest, RebuildDoesNotStoreTheEditItHides)
@@ -457,10 +459,10 @@ TEST_F(CoilEditsTest, RebuildDoesNotStoreTheEditItHides)
     T_Spirex& w = Open();
     Activate();
     Select(5);
-    w.NumEditX2->setFocus();
-    QTest::keyClicks(w.NumEditX2, "7");
-    w.onullinitialdata1->trigger();
+    Control<TNumEditX>(w, "NumEditX2")->setFocus();
+    QTest::keyClicks(Control<TNumEditX>(w, "NumEditX2"), "7");
+    Control<QAction>(w, "onullinitialdata1")->trigger();
     EXPECT_EQ(static_cast<long double>(w.d.Frequency), 0.0L);
     EXPECT_EQ(static_cast<long double>(w.d.D2_inner), 0.0L);
-    EXPECT_TRUE(w.NumEditX8->hasFocus());
+    EXPECT_TRUE(Control<TNumEditX>(w, "NumEditX8")->hasFocus());
 }

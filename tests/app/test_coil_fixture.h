@@ -68,15 +68,14 @@ protected:
     {
         W().d.Induct = wantedInductance;
         W().FormCoil = form;
-        W().sPageControl1->setCurrentIndex(0);
+        Control<QTabWidget>(W(), "sPageControl1")->setCurrentIndex(0);
         W().ShowActivePage();
     }
 
     TNumEditX* Edit(int row) const
     {
-        TNumEditX* const edits[] = {Window->NumEditX1, Window->NumEditX2, Window->NumEditX3, Window->NumEditX4,
-            Window->NumEditX5, Window->NumEditX6, Window->NumEditX7};
-        return edits[row - 1];
+        const char* const names[] = {"NumEditX1", "NumEditX2", "NumEditX3", "NumEditX4", "NumEditX5", "NumEditX6", "NumEditX7"};
+        return Control<TNumEditX>(*Window, names[row - 1]);
     }
 
     void Fill(const Rows& rows) const
@@ -97,14 +96,14 @@ protected:
     // Presses Calculate and waits for the report.
     void Calculate()
     {
-        Window->sButton1->click();
+        Control<QPushButton>(*Window, "sButton1")->click();
         WaitForReport();
     }
 
     // The log's lines; a picture stands as U+FFFC.
     QStringList LogLines() const
     {
-        QStringList lines = Window->RichEdit1->toPlainText().split(QLatin1Char('\n'));
+        QStringList lines = Control<TRichEdit>(*Window, "RichEdit1")->toPlainText().split(QLatin1Char('\n'));
         if (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
         return lines;
@@ -114,7 +113,7 @@ protected:
     QStringList Header(int n, const QString& inductance = QStringLiteral("10")) const
     {
         return {QString::number(n) + QStringLiteral(" ----------------------------------------"),
-            QStringLiteral("Coil calculation"), QStringLiteral("\u2014 ") + Window->sLabelFX4->text(),
+            QStringLiteral("Coil calculation"), QStringLiteral("\u2014 ") + Control<QLabel>(*Window, "sLabelFX4")->text(),
             QStringLiteral("\tCoil inductance ") + inductance + QStringLiteral(" \u00B5H")};
     }
 
@@ -122,10 +121,10 @@ protected:
     void ExpectIdle()
     {
         EXPECT_FALSE(Window->Calculating());
-        EXPECT_FALSE(Window->Timer1->isActive());
-        EXPECT_TRUE(Window->sPanel1->isEnabled());
-        EXPECT_TRUE(Window->sPanel2->isEnabled());
-        EXPECT_TRUE(Window->sPanel5->isEnabled());
+        EXPECT_FALSE(Control<QTimer>(*Window, "Timer1")->isActive());
+        EXPECT_TRUE(Control<QFrame>(*Window, "sPanel1")->isEnabled());
+        EXPECT_TRUE(Control<QFrame>(*Window, "sPanel2")->isEnabled());
+        EXPECT_TRUE(Control<QFrame>(*Window, "sPanel5")->isEnabled());
         EXPECT_EQ(Window->cursor().shape(), Qt::ArrowCursor);
     }
 };

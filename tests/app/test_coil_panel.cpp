@@ -65,21 +65,18 @@ class CoilPanelTest : public CoilTabFixture {
 protected:
     QLabel* Caption(int row) const
     {
-        QLabel* const l[] = {Window->sLabel2, Window->sLabel4, Window->sLabel6, Window->sLabel8, Window->sLabel10,
-            Window->sLabel12, Window->sLabel14};
-        return l[row - 1];
+        const char* const names[] = {"sLabel2", "sLabel4", "sLabel6", "sLabel8", "sLabel10", "sLabel12", "sLabel14"};
+        return Control<QLabel>(*Window, names[row - 1]);
     }
     QLabel* Unit(int row) const
     {
-        QLabel* const l[] = {Window->sLabel3, Window->sLabel5, Window->sLabel7, Window->sLabel9, Window->sLabel11,
-            Window->sLabel13, Window->sLabel33};
-        return l[row - 1];
+        const char* const names[] = {"sLabel3", "sLabel5", "sLabel7", "sLabel9", "sLabel11", "sLabel13", "sLabel33"};
+        return Control<QLabel>(*Window, names[row - 1]);
     }
     QFrame* Bevel(int row) const
     {
-        QFrame* const b[] = {Window->sBevel1, Window->sBevel2, Window->sBevel3, Window->sBevel4, Window->sBevel5,
-            Window->sBevel6, Window->sBevel7};
-        return b[row - 1];
+        const char* const names[] = {"sBevel1", "sBevel2", "sBevel3", "sBevel4", "sBevel5", "sBevel6", "sBevel7"};
+        return Control<QFrame>(*Window, names[row - 1]);
     }
     static int Top(const QWidget* w) { return w->isHidden() ? -1 : w->y(); }
 };
@@ -149,19 +146,19 @@ TEST_F(CoilPanelTest, EachFormShowsItsRowsAndGroups)
                 EXPECT_EQ(!Edit(row)->toolTip().isEmpty(), row == c.hintRow);
             }
         }
-        EXPECT_EQ(Top(w.sRadioGroup1), c.variantTop);
-        EXPECT_EQ(Top(w.sRadioGroup6), c.materialTop);
-        EXPECT_EQ(Top(w.sGroupBox6), c.ratioTop);
-        EXPECT_EQ(Top(w.sButton1), c.buttonTop);
-        EXPECT_TRUE(w.sButton1->isEnabled());
+        EXPECT_EQ(Top(Control<TRadioGroup>(w, "sRadioGroup1")), c.variantTop);
+        EXPECT_EQ(Top(Control<TRadioGroup>(w, "sRadioGroup6")), c.materialTop);
+        EXPECT_EQ(Top(Control<QGroupBox>(w, "sGroupBox6")), c.ratioTop);
+        EXPECT_EQ(Top(Control<QPushButton>(w, "sButton1")), c.buttonTop);
+        EXPECT_TRUE(Control<QPushButton>(w, "sButton1")->isEnabled());
         EXPECT_EQ(w.tbAddResult->isEnabled(), c.form >= 1 && c.form <= 3);
-        EXPECT_TRUE(w.sComboBox1->isHidden());
-        EXPECT_TRUE(w.sComboBox2->isHidden());
+        EXPECT_TRUE(Control<QComboBox>(w, "sComboBox1")->isHidden());
+        EXPECT_TRUE(Control<QComboBox>(w, "sComboBox2")->isHidden());
         if (c.form == 8 || c.form == 9) {
-            EXPECT_EQ(w.sGroupBox6->title(), "Ratio W / s");
-            EXPECT_EQ(w.sTrackBar1->value(), 4);
+            EXPECT_EQ(Control<QGroupBox>(w, "sGroupBox6")->title(), "Ratio W / s");
+            EXPECT_EQ(Control<QSlider>(w, "sTrackBar1")->value(), 4);
         }
-        EXPECT_EQ(w.NumEditX8->Value(), 10.0L);
+        EXPECT_EQ(Control<TNumEditX>(w, "NumEditX8")->Value(), 10.0L);
     }
 }
 
@@ -177,36 +174,36 @@ TEST_F(CoilPanelTest, CloseWoundSecondVariantInEnglishAndRussian)
     w.d.w_type = 2;
     Select(1);
     // The saved key selects the second item: the winding length in row 2.
-    EXPECT_EQ(w.sRadioGroup1->ItemIndex(), 1);
-    EXPECT_EQ(w.sRadioGroup1->title(), "Initial data");
-    EXPECT_EQ(w.sRadioGroup1->Items(), QStringList({"Wire diameter", "Winding length"}));
-    EXPECT_EQ(w.sLabel4->text(), "Winding length l:");
-    EXPECT_EQ(w.NumEditX2->Value(), 17.0L);
-    EXPECT_TRUE(w.sLabel6->isHidden());
-    EXPECT_TRUE(w.NumEditX3->isHidden());
-    EXPECT_TRUE(w.sBevel3->isHidden());
-    EXPECT_TRUE(w.sLabel8->isHidden());
-    EXPECT_FALSE(w.sBevel4->isHidden());
-    EXPECT_FALSE(w.sLabel10->isHidden());
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup1")->ItemIndex(), 1);
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup1")->title(), "Initial data");
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup1")->Items(), QStringList({"Wire diameter", "Winding length"}));
+    EXPECT_EQ(Control<QLabel>(w, "sLabel4")->text(), "Winding length l:");
+    EXPECT_EQ(Control<TNumEditX>(w, "NumEditX2")->Value(), 17.0L);
+    EXPECT_TRUE(Control<QLabel>(w, "sLabel6")->isHidden());
+    EXPECT_TRUE(Control<TNumEditX>(w, "NumEditX3")->isHidden());
+    EXPECT_TRUE(Control<QFrame>(w, "sBevel3")->isHidden());
+    EXPECT_TRUE(Control<QLabel>(w, "sLabel8")->isHidden());
+    EXPECT_FALSE(Control<QFrame>(w, "sBevel4")->isHidden());
+    EXPECT_FALSE(Control<QLabel>(w, "sLabel10")->isHidden());
 
     w.Lang = "russian";
     Select(1);
-    EXPECT_FALSE(w.sBevel3->isHidden());
-    EXPECT_FALSE(w.sLabel8->isHidden());
-    EXPECT_EQ(w.sLabel8->text(), "Wire insulation");
-    EXPECT_FALSE(w.sComboBox2->isHidden());
-    EXPECT_EQ(w.sComboBox2->pos(), w.NumEditX4->pos());
-    EXPECT_EQ(w.sComboBox2->currentIndex(), 2);
+    EXPECT_FALSE(Control<QFrame>(w, "sBevel3")->isHidden());
+    EXPECT_FALSE(Control<QLabel>(w, "sLabel8")->isHidden());
+    EXPECT_EQ(Control<QLabel>(w, "sLabel8")->text(), "Wire insulation");
+    EXPECT_FALSE(Control<QComboBox>(w, "sComboBox2")->isHidden());
+    EXPECT_EQ(Control<QComboBox>(w, "sComboBox2")->pos(), Control<TNumEditX>(w, "NumEditX4")->pos());
+    EXPECT_EQ(Control<QComboBox>(w, "sComboBox2")->currentIndex(), 2);
     // The diameter list does not cover the winding length.
-    EXPECT_TRUE(w.sComboBox1->isHidden());
+    EXPECT_TRUE(Control<QComboBox>(w, "sComboBox1")->isHidden());
 
     // Back to the wire diameter: the list lies over it, showing the stored diameter.
-    w.sRadioGroup1->SetItemIndex(0);
+    Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(0);
     EXPECT_EQ(Ini().ReadInteger("SaveData", "Initial Data1", -1), 0);
-    EXPECT_EQ(w.sLabel4->text(), "Wire diameter d:");
-    EXPECT_FALSE(w.sComboBox1->isHidden());
-    EXPECT_EQ(w.sComboBox1->pos(), w.NumEditX2->pos());
-    EXPECT_EQ(w.sComboBox1->placeholderText() + w.sComboBox1->currentText(), "0.3");
+    EXPECT_EQ(Control<QLabel>(w, "sLabel4")->text(), "Wire diameter d:");
+    EXPECT_FALSE(Control<QComboBox>(w, "sComboBox1")->isHidden());
+    EXPECT_EQ(Control<QComboBox>(w, "sComboBox1")->pos(), Control<TNumEditX>(w, "NumEditX2")->pos());
+    EXPECT_EQ(Control<QComboBox>(w, "sComboBox1")->placeholderText() + Control<QComboBox>(w, "sComboBox1")->currentText(), "0.3");
 }
 
 TEST_F(CoilPanelTest, OutOfRangeVariantKeyTakesTheFirstMethod)
@@ -217,8 +214,8 @@ TEST_F(CoilPanelTest, OutOfRangeVariantKeyTakesTheFirstMethod)
     }
     T_Spirex& w = Open();
     Select(4);
-    EXPECT_EQ(w.sRadioGroup1->ItemIndex(), 0);
-    EXPECT_EQ(w.sLabel6->text(), "Wire diameter d:");
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup1")->ItemIndex(), 0);
+    EXPECT_EQ(Control<QLabel>(w, "sLabel6")->text(), "Wire diameter d:");
 }
 
 TEST_F(CoilPanelTest, MultilayerResistanceVariantAfterARebuild)
@@ -228,29 +225,29 @@ TEST_F(CoilPanelTest, MultilayerResistanceVariantAfterARebuild)
     w.d.Dm_w = 0.2L;
     w.d.w_type = 1;
     Select(4);
-    w.sRadioGroup1->SetItemIndex(1);
+    Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(1);
     Select(4);
-    EXPECT_EQ(w.sRadioGroup1->ItemIndex(), 1);
-    EXPECT_EQ(w.sLabel6->text(), "Winding resistance R:");
-    EXPECT_EQ(w.sLabel7->text(), "Ohm");
-    EXPECT_EQ(w.NumEditX3->Value(), 3.5L);
-    EXPECT_TRUE(w.NumEditX4->isHidden());
-    EXPECT_TRUE(w.sLabel8->isHidden());
-    EXPECT_FALSE(w.sComboBox2->isHidden());
-    EXPECT_EQ(w.sComboBox2->pos(), w.NumEditX5->pos());
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup1")->ItemIndex(), 1);
+    EXPECT_EQ(Control<QLabel>(w, "sLabel6")->text(), "Winding resistance R:");
+    EXPECT_EQ(Control<QLabel>(w, "sLabel7")->text(), "Ohm");
+    EXPECT_EQ(Control<TNumEditX>(w, "NumEditX3")->Value(), 3.5L);
+    EXPECT_TRUE(Control<TNumEditX>(w, "NumEditX4")->isHidden());
+    EXPECT_TRUE(Control<QLabel>(w, "sLabel8")->isHidden());
+    EXPECT_FALSE(Control<QComboBox>(w, "sComboBox2")->isHidden());
+    EXPECT_EQ(Control<QComboBox>(w, "sComboBox2")->pos(), Control<TNumEditX>(w, "NumEditX5")->pos());
     // The resistance stays typeable whatever insulation is chosen.
-    EXPECT_TRUE(w.sComboBox1->isHidden());
-    EXPECT_TRUE(w.NumEditX3->isEnabled());
-    EXPECT_TRUE(w.NumEditX3->toolTip().isEmpty());
+    EXPECT_TRUE(Control<QComboBox>(w, "sComboBox1")->isHidden());
+    EXPECT_TRUE(Control<TNumEditX>(w, "NumEditX3")->isEnabled());
+    EXPECT_TRUE(Control<TNumEditX>(w, "NumEditX3")->toolTip().isEmpty());
 
-    w.sRadioGroup1->SetItemIndex(0);
-    EXPECT_EQ(w.sLabel6->text(), "Wire diameter d:");
-    EXPECT_EQ(w.NumEditX3->Value(), 0.2L);
-    EXPECT_FALSE(w.NumEditX4->isHidden());
-    EXPECT_FALSE(w.sComboBox1->isHidden());
-    EXPECT_EQ(w.sComboBox1->pos(), w.NumEditX3->pos());
-    EXPECT_EQ(w.sComboBox1->count(), WireTableRows);
-    EXPECT_EQ(w.sLabel9->text(), "mm");
+    Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(0);
+    EXPECT_EQ(Control<QLabel>(w, "sLabel6")->text(), "Wire diameter d:");
+    EXPECT_EQ(Control<TNumEditX>(w, "NumEditX3")->Value(), 0.2L);
+    EXPECT_FALSE(Control<TNumEditX>(w, "NumEditX4")->isHidden());
+    EXPECT_FALSE(Control<QComboBox>(w, "sComboBox1")->isHidden());
+    EXPECT_EQ(Control<QComboBox>(w, "sComboBox1")->pos(), Control<TNumEditX>(w, "NumEditX3")->pos());
+    EXPECT_EQ(Control<QComboBox>(w, "sComboBox1")->count(), WireTableRows);
+    EXPECT_EQ(Control<QLabel>(w, "sLabel9")->text(), "mm");
 }
 
 TEST_F(CoilPanelTest, LengthUnitOtherThanMillimetres)
@@ -264,17 +261,17 @@ TEST_F(CoilPanelTest, LengthUnitOtherThanMillimetres)
     w.d.h1 = 2;
     w.d.w_type = 2;
     Select(2);
-    EXPECT_EQ(w.NumEditX1->Value(), 2.5L);
-    EXPECT_EQ(w.sLabel3->text(), "cm");
-    EXPECT_EQ(w.NumEditX2->Value(), 0.05L);
-    EXPECT_EQ(w.NumEditX3->Value(), 0.057L);
-    EXPECT_EQ(w.sLabel13->text(), "MHz");
+    EXPECT_EQ(Control<TNumEditX>(w, "NumEditX1")->Value(), 2.5L);
+    EXPECT_EQ(Control<QLabel>(w, "sLabel3")->text(), "cm");
+    EXPECT_EQ(Control<TNumEditX>(w, "NumEditX2")->Value(), 0.05L);
+    EXPECT_EQ(Control<TNumEditX>(w, "NumEditX3")->Value(), 0.057L);
+    EXPECT_EQ(Control<QLabel>(w, "sLabel13")->text(), "MHz");
     // The wire list and its label stay in millimetres.
-    EXPECT_FALSE(w.sComboBox1->isHidden());
-    EXPECT_EQ(w.sComboBox1->currentText(), "0.5");
-    EXPECT_EQ(w.sLabel5->text(), "mm");
-    EXPECT_EQ(w.sComboBox1->itemText(0), "0.06");
-    EXPECT_EQ(w.sComboBox1->itemText(WireTableRows - 1), "2.5");
+    EXPECT_FALSE(Control<QComboBox>(w, "sComboBox1")->isHidden());
+    EXPECT_EQ(Control<QComboBox>(w, "sComboBox1")->currentText(), "0.5");
+    EXPECT_EQ(Control<QLabel>(w, "sLabel5")->text(), "mm");
+    EXPECT_EQ(Control<QComboBox>(w, "sComboBox1")->itemText(0), "0.06");
+    EXPECT_EQ(Control<QComboBox>(w, "sComboBox1")->itemText(WireTableRows - 1), "2.5");
 }
 
 TEST_F(CoilPanelTest, WantedInductanceAndTheCalculateButton)
@@ -282,13 +279,13 @@ TEST_F(CoilPanelTest, WantedInductanceAndTheCalculateButton)
     T_Spirex& w = Open();
     InitMeasure.dwInductanceMultiplier = 1000; // mH
     Select(10, 0);
-    EXPECT_FALSE(w.sButton1->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(w, "sButton1")->isEnabled());
     Select(10, 1234.5678L);
-    EXPECT_EQ(w.NumEditX8->Value(), 1.235L); // 1.2345678 mH to three decimals
-    EXPECT_TRUE(w.sButton1->isEnabled());
+    EXPECT_EQ(Control<TNumEditX>(w, "NumEditX8")->Value(), 1.235L); // 1.2345678 mH to three decimals
+    EXPECT_TRUE(Control<QPushButton>(w, "sButton1")->isEnabled());
     // An empty wanted inductance leaves the button as it was.
     Select(10, 0);
-    EXPECT_TRUE(w.sButton1->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>(w, "sButton1")->isEnabled());
 }
 
 TEST_F(CoilPanelTest, PotCoreInEnglish)
@@ -300,15 +297,15 @@ TEST_F(CoilPanelTest, PotCoreInEnglish)
     }
     T_Spirex& w = Open();
     Select(7);
-    EXPECT_TRUE(w.sRadioGroup1->isEnabled());
-    EXPECT_EQ(w.sRadioGroup1->ItemIndex(), 1);
-    EXPECT_EQ(w.sRadioGroup1->title(), "Calculation method");
-    EXPECT_EQ(w.sRadioGroup1->Items(), QStringList({"Method 1", "Method 2"}));
-    if (w.sSpeedButton1) {
-        EXPECT_TRUE(w.sSpeedButton1->isHidden());
+    EXPECT_TRUE(Control<TRadioGroup>(w, "sRadioGroup1")->isEnabled());
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup1")->ItemIndex(), 1);
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup1")->title(), "Calculation method");
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup1")->Items(), QStringList({"Method 1", "Method 2"}));
+    if (Control<QToolButton>(w, "sSpeedButton1")) {
+        EXPECT_TRUE(Control<QToolButton>(w, "sSpeedButton1")->isHidden());
     }
-    EXPECT_TRUE(w.sPanel9->isHidden());
-    EXPECT_TRUE(w.JvXPBar1->ItemVisible(7));
+    EXPECT_TRUE(Control<QFrame>(w, "sPanel9")->isHidden());
+    EXPECT_TRUE(Control<TXPBar>(w, "JvXPBar1")->ItemVisible(7));
 }
 
 TEST_F(CoilPanelTest, RussianWireListsOfTheSingleLayerForms)
@@ -318,24 +315,24 @@ TEST_F(CoilPanelTest, RussianWireListsOfTheSingleLayerForms)
     w.d.k1 = 0.6L;
     w.d.w_type = 2;
     Select(3);
-    EXPECT_FALSE(w.sComboBox2->isHidden());
-    EXPECT_EQ(w.sComboBox2->pos(), w.NumEditX4->pos());
-    EXPECT_EQ(w.sComboBox2->currentIndex(), 2);
-    EXPECT_FALSE(w.sComboBox1->isHidden());
-    EXPECT_EQ(w.sComboBox1->pos(), w.NumEditX2->pos());
-    EXPECT_EQ(w.sComboBox1->count(), WireTableRows);
-    EXPECT_FALSE(w.sLabel8->isHidden());
-    EXPECT_TRUE(w.NumEditX4->isHidden());
-    EXPECT_EQ(w.sLabel5->text(), "mm");
+    EXPECT_FALSE(Control<QComboBox>(w, "sComboBox2")->isHidden());
+    EXPECT_EQ(Control<QComboBox>(w, "sComboBox2")->pos(), Control<TNumEditX>(w, "NumEditX4")->pos());
+    EXPECT_EQ(Control<QComboBox>(w, "sComboBox2")->currentIndex(), 2);
+    EXPECT_FALSE(Control<QComboBox>(w, "sComboBox1")->isHidden());
+    EXPECT_EQ(Control<QComboBox>(w, "sComboBox1")->pos(), Control<TNumEditX>(w, "NumEditX2")->pos());
+    EXPECT_EQ(Control<QComboBox>(w, "sComboBox1")->count(), WireTableRows);
+    EXPECT_FALSE(Control<QLabel>(w, "sLabel8")->isHidden());
+    EXPECT_TRUE(Control<TNumEditX>(w, "NumEditX4")->isHidden());
+    EXPECT_EQ(Control<QLabel>(w, "sLabel5")->text(), "mm");
     // The builder's values stand, not the wire table's.
-    EXPECT_EQ(w.NumEditX3->Value(), 0.6L);
+    EXPECT_EQ(Control<TNumEditX>(w, "NumEditX3")->Value(), 0.6L);
     EXPECT_EQ(w.d.w_type, 2);
 
     w.d.w_type = 0;
     Select(3);
-    EXPECT_FALSE(w.sComboBox2->isHidden());
-    EXPECT_TRUE(w.sComboBox1->isHidden());
-    EXPECT_TRUE(w.NumEditX3->isEnabled());
+    EXPECT_FALSE(Control<QComboBox>(w, "sComboBox2")->isHidden());
+    EXPECT_TRUE(Control<QComboBox>(w, "sComboBox1")->isHidden());
+    EXPECT_TRUE(Control<TNumEditX>(w, "NumEditX3")->isEnabled());
 }
 
 TEST_F(CoilPanelTest, MaterialAndRatioControlsKeepTheirFields)
@@ -343,17 +340,17 @@ TEST_F(CoilPanelTest, MaterialAndRatioControlsKeepTheirFields)
     T_Spirex& w = Open();
     w.d.w_material = 2;
     Select(1);
-    EXPECT_EQ(w.sRadioGroup6->ItemIndex(), 2);
-    EXPECT_EQ(w.sRadioGroup6->title(), "Material of wire");
-    EXPECT_EQ(w.sRadioGroup6->Items(), QStringList({"Copper", "Silver", "Aluminium"}));
-    w.sRadioGroup6->Button(1)->click();
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup6")->ItemIndex(), 2);
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup6")->title(), "Material of wire");
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup6")->Items(), QStringList({"Copper", "Silver", "Aluminium"}));
+    Control<TRadioGroup>(w, "sRadioGroup6")->Button(1)->click();
     EXPECT_EQ(w.d.w_material, 1);
 
     Select(8);
-    w.sTrackBar1->setValue(8);
+    Control<QSlider>(w, "sTrackBar1")->setValue(8);
     EXPECT_EQ(w.d.ws_ratio, 8);
     Select(9);
-    EXPECT_EQ(w.sTrackBar1->value(), 8);
+    EXPECT_EQ(Control<QSlider>(w, "sTrackBar1")->value(), 8);
 }
 
 TEST_F(CoilPanelTest, PotCoreInRussianRestoresTheStandardCore)
@@ -367,18 +364,18 @@ TEST_F(CoilPanelTest, PotCoreInRussianRestoresTheStandardCore)
         ini.WriteInteger("SaveData", "Initial Data7", 1);
     }
     T_Spirex& w = Open("RUSSIAN");
-    ASSERT_NE(w.sRadioGroup2, nullptr);
+    ASSERT_NE(Control<TRadioGroup>(w, "sRadioGroup2"), nullptr);
     w.d.D7_1 = 99;
     w.d.m7 = 1234;
     Select(7);
     long double core[7];
     ASSERT_TRUE(T_Spirex::ReadCoreString(LoadLanguageString(2051), core));
-    EXPECT_EQ(w.sRadioGroup2->ItemIndex(), 2);
-    EXPECT_FALSE(w.sRadioGroup1->isEnabled());
-    EXPECT_EQ(w.sRadioGroup1->ItemIndex(), 0);
-    EXPECT_FALSE(w.sRadioButton1->isChecked());
-    EXPECT_FALSE(w.sSpeedButton1->isHidden());
-    EXPECT_FALSE(w.sPanel9->isHidden()); // a saved 0 shows the panel
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup2")->ItemIndex(), 2);
+    EXPECT_FALSE(Control<TRadioGroup>(w, "sRadioGroup1")->isEnabled());
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup1")->ItemIndex(), 0);
+    EXPECT_FALSE(Control<QRadioButton>(w, "sRadioButton1")->isChecked());
+    EXPECT_FALSE(Control<QToolButton>(w, "sSpeedButton1")->isHidden());
+    EXPECT_FALSE(Control<QFrame>(w, "sPanel9")->isHidden()); // a saved 0 shows the panel
     // The core's dimensions stand in the locked rows; the permeability stays the user's.
     for (int row = 1; row <= 6; ++row) {
         EXPECT_EQ(Edit(row)->Value(), core[row - 1]) << row;
@@ -389,12 +386,12 @@ TEST_F(CoilPanelTest, PotCoreInRussianRestoresTheStandardCore)
 
     // Calculate closes the core panel as its button does and names the core.
     Calculate();
-    EXPECT_TRUE(w.sPanel9->isHidden());
+    EXPECT_TRUE(Control<QFrame>(w, "sPanel9")->isHidden());
     EXPECT_EQ(Ini().ReadInteger("SaveData", "BronePanel", -1), 1);
     const QStringList lines = LogLines();
     ASSERT_GE(lines.size(), 13);
     EXPECT_EQ(lines[11], "\tCalculation method: Method 1");
-    EXPECT_EQ(lines[12], "\t" + w.sRadioGroup2->Items().at(2));
+    EXPECT_EQ(lines[12], "\t" + Control<TRadioGroup>(w, "sRadioGroup2")->Items().at(2));
     EXPECT_EQ(static_cast<long double>(w.d.D7_1), core[0]);
 }
 
@@ -403,9 +400,9 @@ TEST_F(CoilPanelTest, PotCoreInRussianWithOwnValues)
     T_Spirex& w = Open("RUSSIAN");
     w.d.D7_1 = 99;
     Select(7);
-    EXPECT_TRUE(w.sRadioGroup1->isEnabled());
-    EXPECT_FALSE(w.sSpeedButton1->isHidden());
-    EXPECT_TRUE(w.sRadioButton1->isChecked());
+    EXPECT_TRUE(Control<TRadioGroup>(w, "sRadioGroup1")->isEnabled());
+    EXPECT_FALSE(Control<QToolButton>(w, "sSpeedButton1")->isHidden());
+    EXPECT_TRUE(Control<QRadioButton>(w, "sRadioButton1")->isChecked());
     EXPECT_EQ(Edit(1)->Value(), 99.0L);
     EXPECT_TRUE(Edit(1)->isEnabled());
     // No core chosen: no core line after the method, the result follows.
@@ -422,10 +419,10 @@ TEST_F(CoilPanelTest, PickingACoreInTheSecondMethodLocksItsRows)
 {
     T_Spirex& w = Open("RUSSIAN");
     Select(7);
-    w.sRadioGroup1->SetItemIndex(1);
+    Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(1);
     // The pick resets the method to the first item, whose handler must not unlock a core row.
-    w.sRadioGroup3->SetItemIndex(0);
-    EXPECT_EQ(w.sRadioGroup1->ItemIndex(), 0);
+    Control<TRadioGroup>(w, "sRadioGroup3")->SetItemIndex(0);
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup1")->ItemIndex(), 0);
     for (int row = 1; row <= 7; ++row)
         EXPECT_FALSE(Edit(row)->isEnabled()) << row;
 }

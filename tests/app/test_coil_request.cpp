@@ -160,13 +160,13 @@ TEST_F(CoilRequestTest, EveryCoilFormWritesItsBlock)
         }
         T_Spirex& w = W();
         Select(c.form, c.inductance);
-        w.sRadioGroup1->SetItemIndex(c.variant);
+        Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(c.variant);
         if (c.insulation >= 0) {
-            w.sComboBox2->setCurrentIndex(c.insulation);
-            w.sComboBox2Change();
+            Control<QComboBox>(w, "sComboBox2")->setCurrentIndex(c.insulation);
+            emit Control<QComboBox>(w, "sComboBox2")->activated(c.insulation);
         }
         Fill(c.rows);
-        w.RichEdit1->ClearAll();
+        Control<TRichEdit>(w, "RichEdit1")->ClearAll();
         const int before = W().Reports;
         Calculate();
         ++block;
@@ -215,9 +215,9 @@ TEST_F(CoilRequestTest, WarningChecksStopBeforeTheWorker)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Select(c.form);
-        w.sRadioGroup1->SetItemIndex(0);
+        Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(0);
         Fill(c.rows);
-        w.RichEdit1->ClearAll();
+        Control<TRichEdit>(w, "RichEdit1")->ClearAll();
         const int reports = W().Reports;
         Calculate();
         ++block;
@@ -265,9 +265,9 @@ TEST_F(CoilRequestTest, ErrorChecksShowTheTextWithAFullStop)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Select(c.form);
-        w.sRadioGroup1->SetItemIndex(c.variant);
+        Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(c.variant);
         Fill(c.rows);
-        w.RichEdit1->ClearAll();
+        Control<TRichEdit>(w, "RichEdit1")->ClearAll();
         Calculate();
         EXPECT_EQ(Boxes.Texts, QStringList{c.error});
         Boxes.Texts.clear();
@@ -304,7 +304,7 @@ TEST_F(CoilRequestTest, PictureStandsBetweenTwoCarriageReturnLines)
 
     // The block is written in red, the colour set before its header.
     for (int line : {0, 9}) {
-        QTextCursor c(w.RichEdit1->document()->findBlockByNumber(line));
+        QTextCursor c(Control<TRichEdit>(w, "RichEdit1")->document()->findBlockByNumber(line));
         c.movePosition(QTextCursor::NextCharacter);
         EXPECT_EQ(c.charFormat().foreground().color(), QColor(255, 0, 0)) << line;
     }
@@ -324,7 +324,7 @@ TEST_F(CoilRequestTest, DisplayNumbersFollowTheLocaleAndTheGauge)
     EXPECT_EQ(lines[7], "\tWire diameter d: 0,5 mm (AWG-24)");
 
     w.AWG = 0;
-    w.RichEdit1->ClearAll();
+    Control<TRichEdit>(w, "RichEdit1")->ClearAll();
     Calculate();
     EXPECT_EQ(LogLines()[7], "\tWire diameter d: 0,5 mm");
 }
@@ -335,7 +335,7 @@ TEST_F(CoilRequestTest, SidesOfThePolygonRoundHalvesToEven)
     for (const auto& [typed, stored] : std::vector<std::pair<long double, int>>{{6.5L, 6}, {7.5L, 8}}) {
         Select(3);
         Fill({{1, 10}, {2, 0.5L}, {3, 0.55L}, {5, 1}, {6, typed}, {7, 1}});
-        w.RichEdit1->ClearAll();
+        Control<TRichEdit>(w, "RichEdit1")->ClearAll();
         Calculate();
         EXPECT_EQ(w.d._n1, stored);
         EXPECT_EQ(LogLines()[9], "\tNumber of sides of the former n: " + QString::number(stored));
@@ -348,14 +348,14 @@ TEST_F(CoilRequestTest, PotCoreStoresItsVariantFirst)
     Select(7, 100);
     for (int row = 1; row <= 7; ++row)
         Edit(row)->SetValue(10 + row);
-    w.sRadioGroup1->SetItemIndex(1);
+    Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(1);
     Calculate();
     EXPECT_EQ(Ini().ReadInteger("SaveData", "Initial Data7", 0), 1);
     EXPECT_EQ(LogLines()[11], "\tCalculation method: Method 2");
 
     // No variant selected: the choice line cannot be written, yet the variant is stored.
-    w.sRadioGroup1->SetItemIndex(-1);
-    w.RichEdit1->ClearAll();
+    Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(-1);
+    Control<TRichEdit>(w, "RichEdit1")->ClearAll();
     Calculate();
     EXPECT_EQ(Boxes.Texts, QStringList{"List index out of bounds (-1)"});
     Boxes.Texts.clear();
@@ -379,7 +379,7 @@ TEST_F(CoilRequestTest, FaultInsideARoutineGivesTheWindowBack)
 
     // The window is usable: the next calculation runs.
     Edit(2)->SetValue(4);
-    w.RichEdit1->ClearAll();
+    Control<TRichEdit>(w, "RichEdit1")->ClearAll();
     Calculate();
     EXPECT_EQ(Boxes.Texts, QStringList());
     EXPECT_EQ(W().Reports, 2);
@@ -409,7 +409,7 @@ TEST_F(CoilRequestTest, WaitWindowOnlyForCalculationsOutlastingTheTimer)
     WaitForm = &wait;
     ShowCounter shown(&wait);
     T_Spirex& w = Open();
-    EXPECT_EQ(w.Timer1->interval(), 1000);
+    EXPECT_EQ(Control<QTimer>(w, "Timer1")->interval(), 1000);
 
     // A quick calculation: the report stops the timer before it fires.
     Select(10, 0.01L);
@@ -421,11 +421,11 @@ TEST_F(CoilRequestTest, WaitWindowOnlyForCalculationsOutlastingTheTimer)
 
     // A calculation that outlasts the timer (the interval shortened so the test need not wait a
     // second): the wait window shows, animates, and the report hides it.
-    w.Timer1->setInterval(1);
+    Control<QTimer>(w, "Timer1")->setInterval(1);
     Select(0, 1e9L);
     Edit(1)->SetValue(1);
     Edit(2)->SetValue(1);
-    w.sButton1->click();
+    Control<QPushButton>(w, "sButton1")->click();
     QElapsedTimer clock;
     clock.start();
     bool animated = false;
@@ -461,14 +461,14 @@ protected:
     QStringList Run(int form, long double frequencyKHz)
     {
         Select(form, Coil.L);
-        W().sRadioGroup1->SetItemIndex(0);
+        Control<TRadioGroup>(W(), "sRadioGroup1")->SetItemIndex(0);
         Edit(1)->SetValue(Coil.D);
         Edit(2)->SetValue(Coil.d);
         Edit(3)->SetValue(Coil.k);
         if (form == 2)
             Edit(5)->SetValue(Coil.k);
         Edit(form == 1 ? 5 : 6)->SetValue(frequencyKHz / InitMeasure.dwFrequencyMultiplier);
-        W().RichEdit1->ClearAll();
+        Control<TRichEdit>(W(), "RichEdit1")->ClearAll();
         Calculate();
         return LogLines();
     }
@@ -533,7 +533,7 @@ TEST_F(AdditionalResultsTest, CircuitBlockWithNegativeCk)
     QObject::disconnect(worker, &QThread::finished, worker, &QObject::deleteLater);
     while (!worker->isFinished())
         QApplication::processEvents(QEventLoop::AllEvents, 5);
-    w.RichEdit1->ClearAll();
+    Control<TRichEdit>(w, "RichEdit1")->ClearAll();
 
     const long double C = 2533.03L; // resonates with 10 uH at 1 MHz
     worker->ShowCircuitResult(100, C + 100);

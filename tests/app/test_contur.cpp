@@ -18,7 +18,7 @@ protected:
 
     QStringList Lines() const
     {
-        QStringList lines = Window->RichEdit1->toPlainText().split(QLatin1Char('\n'));
+        QStringList lines = Control<TRichEdit>(*Window, "RichEdit1")->toPlainText().split(QLatin1Char('\n'));
         while (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
         return lines;
@@ -59,9 +59,9 @@ TEST_F(ConturTest, EachArrangementSolvesItsQuantity)
         SCOPED_TRACE(c.mode);
         T_Spirex& w = StartOnContur("Circuit_init=" + QByteArray::number(c.mode) + "\n");
         ASSERT_EQ(w.sRadioGroup5->ItemIndex(), c.mode);
-        w.NumEditX15->SetValue(c.first);
-        w.NumEditX16->SetValue(c.second);
-        QTest::mouseClick(w.sBitBtn1, Qt::LeftButton);
+        Control<TNumEditX>(w, "NumEditX15")->SetValue(c.first);
+        Control<TNumEditX>(w, "NumEditX16")->SetValue(c.second);
+        QTest::mouseClick(Control<QPushButton>(w, "sBitBtn1"), Qt::LeftButton);
         const QStringList lines = Lines();
         ASSERT_EQ(lines.size(), 6) << lines.join('\n').toStdString();
         EXPECT_EQ(lines[0], "1" + LoadLanguageString(2000));
@@ -77,9 +77,9 @@ TEST_F(ConturTest, EachArrangementSolvesItsQuantity)
 TEST_F(ConturTest, InputLinesShowTheTypedValuesRounded)
 {
     T_Spirex& w = StartOnContur();
-    w.NumEditX15->SetValue(10.12345L);
-    w.NumEditX16->SetValue(99.9996L);
-    QTest::mouseClick(w.sBitBtn1, Qt::LeftButton);
+    Control<TNumEditX>(w, "NumEditX15")->SetValue(10.12345L);
+    Control<TNumEditX>(w, "NumEditX16")->SetValue(99.9996L);
+    QTest::mouseClick(Control<QPushButton>(w, "sBitBtn1"), Qt::LeftButton);
     const QStringList lines = Lines();
     ASSERT_GE(lines.size(), 4);
     EXPECT_EQ(lines[2], "\tInductance: 10.123 \u00B5H");
@@ -90,9 +90,9 @@ TEST_F(ConturTest, BlocksShareTheCounterOfTheOtherTabs)
 {
     T_Spirex& w = StartOnContur();
     w.CalculateCount = 4;
-    w.NumEditX15->SetValue(10);
-    w.NumEditX16->SetValue(100);
-    QTest::mouseClick(w.sBitBtn1, Qt::LeftButton);
+    Control<TNumEditX>(w, "NumEditX15")->SetValue(10);
+    Control<TNumEditX>(w, "NumEditX16")->SetValue(100);
+    QTest::mouseClick(Control<QPushButton>(w, "sBitBtn1"), Qt::LeftButton);
     EXPECT_EQ(w.CalculateCount, 5);
     EXPECT_EQ(Lines().first(), "5" + LoadLanguageString(2000));
 }
@@ -119,9 +119,9 @@ TEST_F(ConturTest, FailedSolveShowsTheMessageAndNoImpedance)
         w.d.Induct = 1;
         w.d.Capacity = 2;
         w.d.Frequency = 3;
-        w.NumEditX15->SetValue(c.first);
-        w.NumEditX16->SetValue(c.second);
-        QTest::mouseClick(w.sBitBtn1, Qt::LeftButton);
+        Control<TNumEditX>(w, "NumEditX15")->SetValue(c.first);
+        Control<TNumEditX>(w, "NumEditX16")->SetValue(c.second);
+        QTest::mouseClick(Control<QPushButton>(w, "sBitBtn1"), Qt::LeftButton);
         EXPECT_EQ(Boxes.Texts, QStringList{"Wrong data was entered"});
         Boxes.Texts.clear();
         EXPECT_EQ(Lines().mid(2), c.block);
@@ -129,7 +129,7 @@ TEST_F(ConturTest, FailedSolveShowsTheMessageAndNoImpedance)
         EXPECT_EQ(w.d.Capacity, c.capacity);
         EXPECT_EQ(w.d.Frequency, c.frequency);
         // The log is still scrolled to its end.
-        QScrollBar* bar = w.RichEdit1->verticalScrollBar();
+        QScrollBar* bar = Control<TRichEdit>(w, "RichEdit1")->verticalScrollBar();
         EXPECT_EQ(bar->value(), bar->maximum());
         Window.reset();
     }
@@ -141,21 +141,21 @@ TEST_F(ConturTest, FirstStartShowsTheFrequencyArrangement)
     EXPECT_EQ(w.sRadioGroup5->title(), "What to calculate");
     EXPECT_EQ(w.sRadioGroup5->Items(), QStringList({"Frequency", "Inductance", "Capacitance"}));
     EXPECT_EQ(w.sRadioGroup5->ItemIndex(), 0);
-    EXPECT_EQ(w.sGroupBox4->title(), "Inductance:");
-    EXPECT_EQ(w.sGroupBox5->title(), "Capacitance:");
-    EXPECT_EQ(w.sBitBtn1->text(), "Frequency:");
-    EXPECT_EQ(w.NumEditX15->Value(), 10.0L);
-    EXPECT_EQ(w.NumEditX16->Value(), 150.0L);
+    EXPECT_EQ(Control<QGroupBox>(w, "sGroupBox4")->title(), "Inductance:");
+    EXPECT_EQ(Control<QGroupBox>(w, "sGroupBox5")->title(), "Capacitance:");
+    EXPECT_EQ(Control<QPushButton>(w, "sBitBtn1")->text(), "Frequency:");
+    EXPECT_EQ(Control<TNumEditX>(w, "NumEditX15")->Value(), 10.0L);
+    EXPECT_EQ(Control<TNumEditX>(w, "NumEditX16")->Value(), 150.0L);
     EXPECT_EQ(Ini().ReadInteger("SaveData", "Circuit_init", -1), 0);
 
     // Neither the bar, the coil form's name, the wanted inductance nor the two log buttons.
-    EXPECT_FALSE(w.sPanel8->isVisible());
-    EXPECT_FALSE(w.JvXPBar1->isVisible());
-    EXPECT_FALSE(w.sLabelFX4->isVisible());
-    EXPECT_FALSE(w.sGroupBox2->isVisible());
+    EXPECT_FALSE(Control<QFrame>(w, "sPanel8")->isVisible());
+    EXPECT_FALSE(Control<TXPBar>(w, "JvXPBar1")->isVisible());
+    EXPECT_FALSE(Control<QLabel>(w, "sLabelFX4")->isVisible());
+    EXPECT_FALSE(Control<QGroupBox>(w, "sGroupBox2")->isVisible());
     EXPECT_FALSE(w.bSetImage->isVisible());
     EXPECT_FALSE(w.tbAddResult->isVisible());
-    EXPECT_FALSE(w.sComboBox4->isVisible());
+    EXPECT_FALSE(Control<QComboBox>(w, "sComboBox4")->isVisible());
     EXPECT_TRUE(w.sLabel29->isVisible());
 }
 
@@ -163,24 +163,24 @@ TEST_F(ConturTest, ChosenArrangementIsShownAgain)
 {
     T_Spirex& w = StartOnContur("[Data]\nInduct=10\nCapacity=150\nFrequency=7000\n");
     w.sRadioGroup5->Button(1)->click();
-    EXPECT_EQ(w.sGroupBox4->title(), "Capacitance:");
-    EXPECT_EQ(w.sGroupBox5->title(), "Frequency:");
-    EXPECT_EQ(w.sBitBtn1->text(), "Inductance:");
-    EXPECT_EQ(w.NumEditX15->Value(), 150.0L);
-    EXPECT_EQ(w.NumEditX16->Value(), 7.0L);
+    EXPECT_EQ(Control<QGroupBox>(w, "sGroupBox4")->title(), "Capacitance:");
+    EXPECT_EQ(Control<QGroupBox>(w, "sGroupBox5")->title(), "Frequency:");
+    EXPECT_EQ(Control<QPushButton>(w, "sBitBtn1")->text(), "Inductance:");
+    EXPECT_EQ(Control<TNumEditX>(w, "NumEditX15")->Value(), 150.0L);
+    EXPECT_EQ(Control<TNumEditX>(w, "NumEditX16")->Value(), 7.0L);
     EXPECT_EQ(w.sLabel29->text(), "pF");
     EXPECT_EQ(w.sLabel30->text(), "MHz");
-    EXPECT_EQ(w.sLabel31->text(), "\u00B5H");
+    EXPECT_EQ(Control<QToolButton>(w, "sLabel31")->text(), "\u00B5H");
 
     // Back to the tab later, and after a restart.
-    w.sPageControl1->setCurrentIndex(0);
-    w.sPageControl1->setCurrentIndex(2);
+    Control<QTabWidget>(w, "sPageControl1")->setCurrentIndex(0);
+    Control<QTabWidget>(w, "sPageControl1")->setCurrentIndex(2);
     EXPECT_EQ(w.sRadioGroup5->ItemIndex(), 1);
-    EXPECT_EQ(w.sBitBtn1->text(), "Inductance:");
+    EXPECT_EQ(Control<QPushButton>(w, "sBitBtn1")->text(), "Inductance:");
     Window.reset();
     T_Spirex& again = Start();
     EXPECT_EQ(again.sRadioGroup5->ItemIndex(), 1);
-    EXPECT_EQ(again.sGroupBox4->title(), "Capacitance:");
+    EXPECT_EQ(Control<QGroupBox>(again, "sGroupBox4")->title(), "Capacitance:");
 }
 
 TEST_F(ConturTest, ArrangementOutsideTheGroupIsTakenAsTheFirst)
@@ -189,7 +189,7 @@ TEST_F(ConturTest, ArrangementOutsideTheGroupIsTakenAsTheFirst)
         SCOPED_TRACE(stored);
         T_Spirex& w = StartOnContur(QByteArray("Circuit_init=") + stored + "\n");
         EXPECT_EQ(w.sRadioGroup5->ItemIndex(), 0);
-        EXPECT_EQ(w.sBitBtn1->text(), "Frequency:");
+        EXPECT_EQ(Control<QPushButton>(w, "sBitBtn1")->text(), "Frequency:");
         Window.reset();
     }
 }
@@ -197,7 +197,7 @@ TEST_F(ConturTest, ArrangementOutsideTheGroupIsTakenAsTheFirst)
 TEST_F(ConturTest, ValuesAreShownInTheDisplayUnits)
 {
     T_Spirex& w = StartOnContur("[Measurement]\nDefault_inductance=mH\n[Data]\nInduct=2500\n");
-    EXPECT_EQ(w.NumEditX15->Value(), 2.5L);
+    EXPECT_EQ(Control<TNumEditX>(w, "NumEditX15")->Value(), 2.5L);
     EXPECT_EQ(w.sLabel29->text(), "mH");
 }
 
@@ -221,13 +221,13 @@ TEST_F(ConturTest, LeavingAnEditStoresItsQuantity)
         w.d.Induct = 1;
         w.d.Capacity = 2;
         w.d.Frequency = 3;
-        w.NumEditX15->setFocus();
-        w.NumEditX15->selectAll();
-        QTest::keyClicks(w.NumEditX15, QLocale().toString(double(c.first)));
-        w.NumEditX16->setFocus();
-        w.NumEditX16->selectAll();
-        QTest::keyClicks(w.NumEditX16, QLocale().toString(double(c.second)));
-        w.sBitBtn1->setFocus();
+        Control<TNumEditX>(w, "NumEditX15")->setFocus();
+        Control<TNumEditX>(w, "NumEditX15")->selectAll();
+        QTest::keyClicks(Control<TNumEditX>(w, "NumEditX15"), QLocale().toString(double(c.first)));
+        Control<TNumEditX>(w, "NumEditX16")->setFocus();
+        Control<TNumEditX>(w, "NumEditX16")->selectAll();
+        QTest::keyClicks(Control<TNumEditX>(w, "NumEditX16"), QLocale().toString(double(c.second)));
+        Control<QPushButton>(w, "sBitBtn1")->setFocus();
         EXPECT_DOUBLE_EQ(double(w.d.Induct), double(c.induct));
         EXPECT_DOUBLE_EQ(double(w.d.Capacity), double(c.capacity));
         EXPECT_DOUBLE_EQ(double(w.d.Frequency), double(c.frequency));

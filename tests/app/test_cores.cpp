@@ -43,7 +43,7 @@ protected:
         // The pot-core rows belong to the tab "Coil"; a window built without them gets stand-ins.
         for (int row = 1; row <= 7; ++row)
             if (!w.findChild<TNumEditX*>(QStringLiteral("NumEditX%1").arg(row))) {
-                auto* e = new TNumEditX(w.sPanel4);
+                auto* e = new TNumEditX(Control<QFrame>(w, "sPanel4"));
                 e->setObjectName(QStringLiteral("NumEditX%1").arg(row));
             }
         return w;
@@ -91,7 +91,7 @@ TEST_P(CoreValues, FollowTheLocaleAndTheLengthUnit)
     QLocale::setDefault(c.locale);
     T_Spirex& w = Open(c.lengthUnit);
 
-    w.sRadioGroup2->Button(7)->click();
+    Control<TRadioGroup>(w, "sRadioGroup2")->Button(7)->click();
 
     EXPECT_EQ(Edit(1)->Value(), c.row1);
     EXPECT_EQ(Edit(2)->Value(), c.row2);
@@ -160,48 +160,48 @@ TEST_F(CoresTest, CarbonylAfterFerriteLocksAllSevenAndOwnValuesUnlock)
     T_Spirex& w = Open();
     using Rows = std::array<bool, 7>;
 
-    w.sRadioGroup2->Button(3)->click(); // Б14: 14;3;11.8;5.9;8.4;5.7;2000
+    Control<TRadioGroup>(w, "sRadioGroup2")->Button(3)->click(); // Б14: 14;3;11.8;5.9;8.4;5.7;2000
     EXPECT_EQ(Enabled(), (Rows{false, false, false, false, false, false, true}));
     EXPECT_EQ(Edit(1)->Value(), 14.0L);
     EXPECT_EQ(Edit(7)->Value(), 2000.0L);
-    EXPECT_FALSE(w.sRadioButton1->isChecked());
+    EXPECT_FALSE(Control<QRadioButton>(w, "sRadioButton1")->isChecked());
     EXPECT_EQ(CoreKeys(), std::make_tuple(3, -1, false));
-    if (w.sRadioGroup1) {
-        EXPECT_EQ(w.sRadioGroup1->ItemIndex(), 0);
-        EXPECT_FALSE(w.sRadioGroup1->isEnabled());
+    if (Control<TRadioGroup>(w, "sRadioGroup1")) {
+        EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup1")->ItemIndex(), 0);
+        EXPECT_FALSE(Control<TRadioGroup>(w, "sRadioGroup1")->isEnabled());
     }
 
-    w.sRadioGroup3->Button(2)->click(); // СБ-12а: 12;2.4;9.6;4.6;7.8;5.2;10
-    EXPECT_EQ(w.sRadioGroup2->ItemIndex(), -1);
+    Control<TRadioGroup>(w, "sRadioGroup3")->Button(2)->click(); // СБ-12а: 12;2.4;9.6;4.6;7.8;5.2;10
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup2")->ItemIndex(), -1);
     EXPECT_EQ(Enabled(), (Rows{false, false, false, false, false, false, false}));
     EXPECT_EQ(Edit(1)->Value(), 12.0L);
     EXPECT_EQ(Edit(7)->Value(), 10.0L);
     EXPECT_EQ(CoreKeys(), std::make_tuple(-1, 2, false));
 
-    w.sRadioButton1->click();
-    EXPECT_EQ(w.sRadioGroup2->ItemIndex(), -1);
-    EXPECT_EQ(w.sRadioGroup3->ItemIndex(), -1);
+    Control<QRadioButton>(w, "sRadioButton1")->click();
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup2")->ItemIndex(), -1);
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup3")->ItemIndex(), -1);
     EXPECT_EQ(Enabled(), (Rows{true, true, true, true, true, true, true}));
     EXPECT_EQ(Edit(1)->Value(), 12.0L); // the core's values stay, now the user's to change
     EXPECT_EQ(CoreKeys(), std::make_tuple(-1, -1, true));
-    if (w.sRadioGroup1) {
-        EXPECT_TRUE(w.sRadioGroup1->isEnabled());
+    if (Control<TRadioGroup>(w, "sRadioGroup1")) {
+        EXPECT_TRUE(Control<TRadioGroup>(w, "sRadioGroup1")->isEnabled());
     }
 
     // A click on the checked button keeps it checked.
-    w.sRadioButton1->click();
-    EXPECT_TRUE(w.sRadioButton1->isChecked());
+    Control<QRadioButton>(w, "sRadioButton1")->click();
+    EXPECT_TRUE(Control<QRadioButton>(w, "sRadioButton1")->isChecked());
 }
 
 TEST_F(CoresTest, CheckingOwnValuesFromCodeRunsItsHandler)
 {
     T_Spirex& w = Open();
-    w.sRadioGroup3->Button(0)->click();
-    ASSERT_FALSE(w.sRadioButton1->isChecked());
+    Control<TRadioGroup>(w, "sRadioGroup3")->Button(0)->click();
+    ASSERT_FALSE(Control<QRadioButton>(w, "sRadioButton1")->isChecked());
 
     // As the panel builder restores "Initial Data3.3".
-    w.sRadioButton1->setChecked(true);
-    EXPECT_EQ(w.sRadioGroup3->ItemIndex(), -1);
+    Control<QRadioButton>(w, "sRadioButton1")->setChecked(true);
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup3")->ItemIndex(), -1);
     EXPECT_TRUE(Edit(7)->isEnabled());
     EXPECT_EQ(CoreKeys(), std::make_tuple(-1, -1, true));
 }
@@ -209,23 +209,23 @@ TEST_F(CoresTest, CheckingOwnValuesFromCodeRunsItsHandler)
 TEST_F(CoresTest, UnreadableCoreStringIsReportedAndChangesNoEdit)
 {
     T_Spirex& w = Open();
-    w.sRadioGroup3->Button(1)->click();
+    Control<TRadioGroup>(w, "sRadioGroup3")->Button(1)->click();
     Edit(1)->SetValue(11);
     Edit(2)->SetValue(4);
     // The resource module goes away: every core string reads empty.
     FreeResourceModule(w.hDLL);
     w.hDLL = 0;
 
-    w.sRadioGroup2->Button(5)->click();
+    Control<TRadioGroup>(w, "sRadioGroup2")->Button(5)->click();
 
     EXPECT_EQ(Boxes.Texts.join('|').toStdString(), "Unable to read the dimensions of the standard core Б22.");
     Boxes.Texts.clear();
     EXPECT_EQ(Edit(1)->Value(), 11.0L);
     EXPECT_EQ(Edit(2)->Value(), 4.0L);
     // The panel falls back to own values, and so does what a later build restores.
-    EXPECT_EQ(w.sRadioGroup2->ItemIndex(), -1);
-    EXPECT_EQ(w.sRadioGroup3->ItemIndex(), -1);
-    EXPECT_TRUE(w.sRadioButton1->isChecked());
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup2")->ItemIndex(), -1);
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup3")->ItemIndex(), -1);
+    EXPECT_TRUE(Control<QRadioButton>(w, "sRadioButton1")->isChecked());
     EXPECT_EQ(Enabled(), (std::array<bool, 7>{true, true, true, true, true, true, true}));
     EXPECT_EQ(CoreKeys(), std::make_tuple(-1, -1, true));
 }
@@ -234,38 +234,39 @@ TEST_F(CoresTest, PanelButtonTogglesAndStoresTheStateBeforeTheClick)
 {
     T_Spirex& w = Open("mm", true);
     auto brone = [this] { return Ini().ReadInteger("SaveData", "BronePanel", -99); };
-    ASSERT_TRUE(w.sPanel9->isHidden());
-    EXPECT_EQ(w.sSpeedButton1->toolTip(), QString::fromUtf8("Показать стандартные сердечники"));
+    ASSERT_TRUE(Control<QFrame>(w, "sPanel9")->isHidden());
+    EXPECT_EQ(Control<QToolButton>(w, "sSpeedButton1")->toolTip(),
+        QString::fromUtf8("Показать стандартные сердечники"));
 
-    w.sSpeedButton1->click();
-    EXPECT_FALSE(w.sPanel9->isHidden());
+    Control<QToolButton>(w, "sSpeedButton1")->click();
+    EXPECT_FALSE(Control<QFrame>(w, "sPanel9")->isHidden());
     EXPECT_EQ(brone(), 0);
-    w.sSpeedButton1->click();
-    EXPECT_TRUE(w.sPanel9->isHidden());
+    Control<QToolButton>(w, "sSpeedButton1")->click();
+    EXPECT_TRUE(Control<QFrame>(w, "sPanel9")->isHidden());
     EXPECT_EQ(brone(), 1);
 
     // The builder's restore: the saved tag, then the handler. A saved 0 shows the panel, a
     // saved 1 hides it.
     for (int saved : {0, 1}) {
-        w.sSpeedButton1->setProperty("Tag", saved);
-        w.sSpeedButton1Click();
-        EXPECT_EQ(w.sPanel9->isHidden(), saved == 1) << saved;
-        EXPECT_EQ(w.sSpeedButton1->property("Tag").toInt(), 1 - saved) << saved;
+        Control<QToolButton>(w, "sSpeedButton1")->setProperty("Tag", saved);
+        Control<QToolButton>(w, "sSpeedButton1")->click();
+        EXPECT_EQ(Control<QFrame>(w, "sPanel9")->isHidden(), saved == 1) << saved;
+        EXPECT_EQ(Control<QToolButton>(w, "sSpeedButton1")->property("Tag").toInt(), 1 - saved) << saved;
     }
 }
 
 TEST_F(CoresTest, PanelHiddenByAnotherPageOpensWithOneClick)
 {
     T_Spirex& w = Open("mm", true);
-    w.sSpeedButton1->click();
-    ASSERT_FALSE(w.sPanel9->isHidden());
+    Control<QToolButton>(w, "sSpeedButton1")->click();
+    ASSERT_FALSE(Control<QFrame>(w, "sPanel9")->isHidden());
 
     // The page refresh hides the panel on the tab "Inductance".
-    w.sPageControl1->setCurrentIndex(1);
-    w.sPageControl1->setCurrentIndex(0);
-    ASSERT_TRUE(w.sPanel9->isHidden());
+    Control<QTabWidget>(w, "sPageControl1")->setCurrentIndex(1);
+    Control<QTabWidget>(w, "sPageControl1")->setCurrentIndex(0);
+    ASSERT_TRUE(Control<QFrame>(w, "sPanel9")->isHidden());
 
-    w.sSpeedButton1->click();
-    EXPECT_FALSE(w.sPanel9->isHidden());
+    Control<QToolButton>(w, "sSpeedButton1")->click();
+    EXPECT_FALSE(Control<QFrame>(w, "sPanel9")->isHidden());
     EXPECT_EQ(Ini().ReadInteger("SaveData", "BronePanel", -99), 0);
 }

@@ -39,7 +39,8 @@ protected:
             {"sLabel34", "NumEditX17", "sLabel35", "sBevel14"}, {"sLabel36", "NumEditX18", "sLabel37", "sBevel15"},
         };
         const auto& r = names[n - 1];
-        return {Find<QLabel>(r[0]), Find<TNumEditX>(r[1]), Find<QLabel>(r[2]), Find<QFrame>(r[3])};
+        return {Control<QLabel>(*Window, r[0]), Control<TNumEditX>(*Window, r[1]), Control<QLabel>(*Window, r[2]),
+            Control<QFrame>(*Window, r[3])};
     }
 
     std::vector<int> VisibleRows() const
@@ -70,8 +71,8 @@ protected:
     // A user's click on a bar item: the bar takes the focus first.
     void ClickBarItem(int n)
     {
-        const QPoint at = Window->JvXPBar1->ItemRect(n).center();
-        QTest::mouseClick(Window->JvXPBar1, Qt::LeftButton, Qt::NoModifier, at);
+        const QPoint at = Control<TXPBar>(*Window, "JvXPBar1")->ItemRect(n).center();
+        QTest::mouseClick(Control<TXPBar>(*Window, "JvXPBar1"), Qt::LeftButton, Qt::NoModifier, at);
         ASSERT_EQ(Window->FormCoil, n);
     }
 
@@ -120,7 +121,7 @@ TEST_F(InductancePanelTest, EachCoilFormShowsItsRowsAndGroups)
     T_Spirex& w = StartOn(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
-        w.JvXPBar1ItemClick(c.form);
+        emit Control<TXPBar>(w, "JvXPBar1")->ItemClick(c.form);
         EXPECT_EQ(VisibleRows(), c.rows);
         for (size_t i = 0; i < c.rows.size(); ++i) {
             EXPECT_TRUE(RowAt(c.rows[i]).caption->isVisible());
@@ -129,23 +130,23 @@ TEST_F(InductancePanelTest, EachCoilFormShowsItsRowsAndGroups)
         // Bevels from the first row to the last shown, also under a row left out.
         for (int n = 1; n <= 8; ++n)
             EXPECT_EQ(RowAt(n).bevel->isVisible(), n <= c.lastBevel) << n;
-        EXPECT_EQ(w.sRadioGroup7->isVisible(), c.group == Material);
-        EXPECT_EQ(w.sRadioGroup4->isVisible(), c.group == Variant);
-        EXPECT_EQ(w.sButton2->isVisible(), c.form != 7);
+        EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup7")->isVisible(), c.group == Material);
+        EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup4")->isVisible(), c.group == Variant);
+        EXPECT_EQ(Control<QPushButton>(w, "sButton2")->isVisible(), c.form != 7);
         if (c.form == 7)
             continue;
         // Group 10 below the last bevel, the button 10 below the group (or the bevel).
         int top = RowAt(c.lastBevel).bevel->y() + 10;
         if (c.group != None) {
-            QWidget* group = c.group == Material ? static_cast<QWidget*>(w.sRadioGroup7) : w.sRadioGroup4;
+            QWidget* group = Control<TRadioGroup>(w, c.group == Material ? "sRadioGroup7" : "sRadioGroup4");
             EXPECT_EQ(group->y(), top);
             top = group->y() + group->height() + 10;
         }
-        EXPECT_EQ(w.sButton2->y(), top);
+        EXPECT_EQ(Control<QPushButton>(w, "sButton2")->y(), top);
         EXPECT_EQ(w.tbAddResult->isEnabled(), c.form >= 1 && c.form <= 3);
         EXPECT_FALSE(w.tbAddResult->isVisible());
         EXPECT_TRUE(w.bSetImage->isVisible());
-        EXPECT_FALSE(w.sGroupBox2->isVisible());
+        EXPECT_FALSE(Control<QGroupBox>(w, "sGroupBox2")->isVisible());
     }
 }
 
@@ -153,12 +154,12 @@ TEST_F(InductancePanelTest, PotCoreHasAnEmptyPanelAndNoBarItem)
 {
     T_Spirex& w = StartOn(7);
     EXPECT_EQ(w.FormCoil, 7);
-    EXPECT_EQ(w.sLabelFX4->text(), "Coil in the pot core");
+    EXPECT_EQ(Control<QLabel>(w, "sLabelFX4")->text(), "Coil in the pot core");
     EXPECT_TRUE(VisibleRows().empty());
-    EXPECT_FALSE(w.sButton2->isVisible());
-    EXPECT_FALSE(w.sRadioGroup7->isVisible());
-    EXPECT_FALSE(w.JvXPBar1->ItemVisible(7));
-    EXPECT_TRUE(w.JvXPBar1->isVisible());
+    EXPECT_FALSE(Control<QPushButton>(w, "sButton2")->isVisible());
+    EXPECT_FALSE(Control<TRadioGroup>(w, "sRadioGroup7")->isVisible());
+    EXPECT_FALSE(Control<TXPBar>(w, "JvXPBar1")->ItemVisible(7));
+    EXPECT_TRUE(Control<TXPBar>(w, "JvXPBar1")->isVisible());
 }
 
 TEST_F(InductancePanelTest, MultilayerRowFourFollowsTheVariant)
@@ -177,9 +178,9 @@ TEST_F(InductancePanelTest, MultilayerRowFourFollowsTheVariant)
         SCOPED_TRACE(c.variant);
         StartOn(4, "Initial Data4=" + QByteArray::number(c.variant) + "\n" + data);
         T_Spirex& w = *Window;
-        EXPECT_EQ(w.sRadioGroup4->ItemIndex(), c.variant);
-        EXPECT_EQ(w.sRadioGroup4->title(), "Initial data");
-        EXPECT_EQ(w.sRadioGroup4->Items(), QStringList({"Wire diameter d:", "Winding resistance R:"}));
+        EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup4")->ItemIndex(), c.variant);
+        EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup4")->title(), "Initial data");
+        EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup4")->Items(), QStringList({"Wire diameter d:", "Winding resistance R:"}));
         const Row r = RowAt(4);
         EXPECT_EQ(r.caption->text(), c.caption);
         EXPECT_EQ(r.unit->text(), c.unit);
@@ -192,13 +193,13 @@ TEST_F(InductancePanelTest, MultilayerRowFourFollowsTheVariant)
 TEST_F(InductancePanelTest, VariantClickRelabelsRowFourAndIsKept)
 {
     T_Spirex& w = StartOn(4, "[Data]\nDm_w=0.3\nRm=7\n");
-    w.sRadioGroup4->Button(1)->click();
+    Control<TRadioGroup>(w, "sRadioGroup4")->Button(1)->click();
     EXPECT_EQ(RowAt(4).caption->text(), "Winding resistance R:");
     EXPECT_EQ(RowAt(4).unit->text(), "Ohm");
     EXPECT_EQ(RowAt(4).edit->Value(), 7.0L);
     EXPECT_EQ(Ini().ReadInteger("SaveData", "Initial Data4", -1), 1);
 
-    w.sRadioGroup4->Button(0)->click();
+    Control<TRadioGroup>(w, "sRadioGroup4")->Button(0)->click();
     EXPECT_EQ(RowAt(4).caption->text(), "Wire diameter d:");
     EXPECT_EQ(RowAt(4).unit->text(), "mm");
     EXPECT_DOUBLE_EQ(double(RowAt(4).edit->Value()), 0.3);
@@ -208,8 +209,8 @@ TEST_F(InductancePanelTest, VariantClickRelabelsRowFourAndIsKept)
 TEST_F(InductancePanelTest, VariantOutsideTheGroupIsTakenAsTheFirst)
 {
     T_Spirex& w = StartOn(4, "Initial Data4=5\n");
-    EXPECT_EQ(w.sRadioGroup4->ItemIndex(), 0);
-    EXPECT_TRUE(w.sRadioGroup4->Button(0)->isChecked());
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup4")->ItemIndex(), 0);
+    EXPECT_TRUE(Control<TRadioGroup>(w, "sRadioGroup4")->Button(0)->isChecked());
     EXPECT_EQ(RowAt(4).caption->text(), "Wire diameter d:");
 }
 
@@ -270,8 +271,8 @@ TEST_F(InductancePanelTest, EditsStoreIntoTheFieldsOfTheForm)
     Activate();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.form << " row " << c.row);
-        w.JvXPBar1ItemClick(c.form);
-        TypeAndLeave(RowAt(c.row).edit, c.typed, w.sButton2);
+        emit Control<TXPBar>(w, "JvXPBar1")->ItemClick(c.form);
+        TypeAndLeave(RowAt(c.row).edit, c.typed, Control<QPushButton>(w, "sButton2"));
         EXPECT_NEAR(double(c.field(w.d)), double(c.expected), 1e-12);
     }
 }
@@ -280,10 +281,10 @@ TEST_F(InductancePanelTest, MultilayerRowFourStoresByTheVariant)
 {
     T_Spirex& w = StartOn(4, "[Measurement]\nDefault_length=cm\n");
     Activate();
-    TypeAndLeave(RowAt(4).edit, "0.05", w.sButton2);
+    TypeAndLeave(RowAt(4).edit, "0.05", Control<QPushButton>(w, "sButton2"));
     EXPECT_DOUBLE_EQ(double(w.d.Dm_w), 0.5);
-    w.sRadioGroup4->Button(1)->click();
-    TypeAndLeave(RowAt(4).edit, "3.3", w.sButton2);
+    Control<TRadioGroup>(w, "sRadioGroup4")->Button(1)->click();
+    TypeAndLeave(RowAt(4).edit, "3.3", Control<QPushButton>(w, "sButton2"));
     EXPECT_DOUBLE_EQ(double(w.d.Rm), 3.3);      // as typed, whatever the length unit
     EXPECT_DOUBLE_EQ(double(w.d.Dm_w), 0.5);
 }
@@ -293,11 +294,11 @@ TEST_F(InductancePanelTest, PitchedCoilKeepsTheInsulatedDiameterAboveTheBare)
     T_Spirex& w = StartOn(2, "[Data]\nDw1=0.5\nk1=0.55\n");
     Activate();
     // A bare diameter above the insulated one raises the insulated one.
-    TypeAndLeave(RowAt(2).edit, "0.6", w.sButton2);
+    TypeAndLeave(RowAt(2).edit, "0.6", Control<QPushButton>(w, "sButton2"));
     EXPECT_DOUBLE_EQ(double(RowAt(3).edit->Value()), 0.6);
     EXPECT_DOUBLE_EQ(double(w.d.Dw1), 0.6);
     // An insulated diameter below the bare one lowers the bare one.
-    TypeAndLeave(RowAt(3).edit, "0.4", w.sButton2);
+    TypeAndLeave(RowAt(3).edit, "0.4", Control<QPushButton>(w, "sButton2"));
     EXPECT_DOUBLE_EQ(double(RowAt(2).edit->Value()), 0.4);
     EXPECT_DOUBLE_EQ(double(w.d.k1), 0.4);
 }
@@ -333,7 +334,7 @@ TEST_F(InductancePanelTest, EnteringTheInsulatedDiameterOffersAnEstimate)
         target->SetValue(c.before);
         target->setFocus();
         EXPECT_NEAR(double(target->Value()), double(c.expected), 1e-12);
-        w.sButton2->setFocus();
+        Control<QPushButton>(w, "sButton2")->setFocus();
         Window.reset();
     }
 }
@@ -341,12 +342,12 @@ TEST_F(InductancePanelTest, EnteringTheInsulatedDiameterOffersAnEstimate)
 TEST_F(InductancePanelTest, MaterialGroupStoresItsOwnChoice)
 {
     T_Spirex& w = StartOn(1, "[Data]\nWireMaterial=2\n");
-    EXPECT_EQ(w.sRadioGroup7->ItemIndex(), 2);
-    w.sRadioGroup7->Button(0)->click();
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup7")->ItemIndex(), 2);
+    Control<TRadioGroup>(w, "sRadioGroup7")->Button(0)->click();
     EXPECT_EQ(w.d.w_material, 0);
-    w.sRadioGroup7->Button(1)->click();
+    Control<TRadioGroup>(w, "sRadioGroup7")->Button(1)->click();
     EXPECT_EQ(w.d.w_material, 1);
     // The next build shows what d holds.
-    w.JvXPBar1ItemClick(2);
-    EXPECT_EQ(w.sRadioGroup7->ItemIndex(), 1);
+    emit Control<TXPBar>(w, "JvXPBar1")->ItemClick(2);
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup7")->ItemIndex(), 1);
 }

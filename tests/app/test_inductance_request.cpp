@@ -23,7 +23,7 @@ protected:
     {
         static const char* names[8] = {"NumEditX9", "NumEditX10", "NumEditX11", "NumEditX12",
                                        "NumEditX13", "NumEditX14", "NumEditX17", "NumEditX18"};
-        return Find<TNumEditX>(names[row - 1]);
+        return Control<TNumEditX>(*Window, names[row - 1]);
     }
 
     void Fill(const std::vector<std::pair<int, long double>>& values)
@@ -34,7 +34,7 @@ protected:
 
     QStringList Lines() const
     {
-        QStringList lines = Window->RichEdit1->toPlainText().split(QLatin1Char('\n'));
+        QStringList lines = Control<TRichEdit>(*Window, "RichEdit1")->toPlainText().split(QLatin1Char('\n'));
         while (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
         return lines;
@@ -43,7 +43,7 @@ protected:
     // Clicks Calculate and waits for the report.
     void Calculate()
     {
-        QTest::mouseClick(Window->sButton2, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(*Window, "sButton2"), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([this] { return !Window->Calculating(); }, 20000));
     }
 
@@ -119,7 +119,7 @@ TEST_F(InductanceRequestTest, EachCoilFormComputesItsInductance)
         EXPECT_EQ(lines.mid(3, c.inputs.size()), c.inputs);
         const QString& expected = c.result;
         EXPECT_TRUE(lines.contains(expected)) << expected.toStdString() << "\n" << lines.join('\n').toStdString();
-        EXPECT_TRUE(w.sPanel2->isEnabled());
+        EXPECT_TRUE(Control<QFrame>(w, "sPanel2")->isEnabled());
         Window.reset();
     }
     // Reports of the single-layer forms may warn about the working frequency; no failure box.
@@ -165,15 +165,15 @@ TEST_F(InductanceRequestTest, WarningChecksStopBeforeTheirLines)
         SCOPED_TRACE(testing::Message() << "form " << c.form << " " << c.warning.toStdString());
         T_Spirex& w = StartOn(c.form, "Initial Data4=" + QByteArray::number(c.variant) + "\n");
         Fill(c.rows);
-        QTest::mouseClick(w.sButton2, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(w, "sButton2"), Qt::LeftButton);
         EXPECT_EQ(Boxes.Texts, QStringList{c.warning});
         Boxes.Texts.clear();
         EXPECT_FALSE(w.Calculating());
-        EXPECT_TRUE(w.sPanel1->isEnabled());
-        EXPECT_FALSE(w.Timer1->isActive());
+        EXPECT_TRUE(Control<QFrame>(w, "sPanel1")->isEnabled());
+        EXPECT_FALSE(Control<QTimer>(w, "Timer1")->isActive());
         EXPECT_EQ(Lines().size(), 3 + c.inputLines); // the header stays
         // The block's number stays used.
-        QTest::mouseClick(w.sButton2, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(w, "sButton2"), Qt::LeftButton);
         Boxes.Texts.clear();
         EXPECT_TRUE(Lines().contains(QString::number(2) + LoadLanguageString(2000)));
         Window.reset();
@@ -194,7 +194,7 @@ TEST_F(InductanceRequestTest, EqualLimitsPassTheChecks)
         SCOPED_TRACE(c.form);
         T_Spirex& w = StartOn(c.form);
         Fill(c.rows);
-        QTest::mouseClick(w.sButton2, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(w, "sButton2"), Qt::LeftButton);
         EXPECT_TRUE(w.Calculating());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Calculating(); }, 20000));
         Boxes.Texts.removeAll("Wrong data was entered"); // the zero former may fail in the worker
@@ -207,11 +207,11 @@ TEST_F(InductanceRequestTest, WrongDataShowsTheMessageAndStartsNothing)
 {
     T_Spirex& w = StartOn(3);
     Fill({{1, 20}, {2, 0.5L}, {3, 0.55L}, {5, 1}, {6, 10}, {7, 1e12L}, {8, 5}});
-    QTest::mouseClick(w.sButton2, Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(w, "sButton2"), Qt::LeftButton);
     EXPECT_EQ(Boxes.Texts, QStringList{"Wrong data was entered"});
     Boxes.Texts.clear();
     EXPECT_FALSE(w.Calculating());
-    EXPECT_TRUE(w.sPanel2->isEnabled());
+    EXPECT_TRUE(Control<QFrame>(w, "sPanel2")->isEnabled());
     EXPECT_EQ(Lines().size(), 3);
     // Inputs stored before the failing row keep their new values.
     EXPECT_EQ(w.d.w, 10.0L);
@@ -221,12 +221,12 @@ TEST_F(InductanceRequestTest, LogIsScrolledToItsEndAsSoonAsTheWorkerStarts)
 {
     T_Spirex& w = StartOn(10);
     for (int i = 0; i < 200; ++i)
-        w.RichEdit1->AppendLine("filler");
-    QScrollBar* bar = w.RichEdit1->verticalScrollBar();
+        Control<TRichEdit>(w, "RichEdit1")->AppendLine("filler");
+    QScrollBar* bar = Control<TRichEdit>(w, "RichEdit1")->verticalScrollBar();
     bar->setValue(0);
     ASSERT_GT(bar->maximum(), 0);
     Fill({{1, 20}, {2, 1}});
-    QTest::mouseClick(w.sButton2, Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(w, "sButton2"), Qt::LeftButton);
     ASSERT_TRUE(w.Calculating()); // the report has not run yet
     EXPECT_EQ(bar->value(), bar->maximum());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Calculating(); }, 20000));
@@ -253,7 +253,7 @@ TEST_F(InductanceRequestTest, PictureStandsBetweenTwoEmptyLines)
 TEST_F(InductanceRequestTest, MaterialOfTheSingleLayerFormsComesFromTheTab)
 {
     T_Spirex& w = StartOn(2);
-    w.sRadioGroup7->Button(1)->click();
+    Control<TRadioGroup>(w, "sRadioGroup7")->Button(1)->click();
     Fill({{1, 20}, {2, 0.5L}, {3, 0.55L}, {5, 1}, {6, 10}, {7, 5}});
     Calculate();
     const QStringList lines = Lines();
@@ -308,7 +308,7 @@ TEST_F(InductanceRequestTest, AbsurdResultsAreFailures)
                 continue;
             EXPECT_FALSE(line.contains(QRegularExpression("[-\u2212]\\d|E[1-9]\\d\\d"))) << line.toStdString();
         }
-        EXPECT_TRUE(Window->sPanel2->isEnabled());
+        EXPECT_TRUE(Control<QFrame>(*Window, "sPanel2")->isEnabled());
         Boxes.Texts.clear();
         Window.reset();
     }

@@ -51,7 +51,7 @@ protected:
     }
     QAction* LanguageItem(const QString& caption) const
     {
-        for (QAction* a : Window->LanguageItems)
+        for (QAction* a : LanguageItems())
             if (a->text() == caption)
                 return a;
         return nullptr;
@@ -70,27 +70,27 @@ TEST_F(LanguageTest, SavedRussianTranslatesTheWindow)
     EXPECT_EQ(w.Lang, "RUSSIAN");
     EXPECT_EQ(AtomName, "RUSSIAN");
     EXPECT_NE(GlobalFindAtom("RUSSIAN"), 0);
-    ASSERT_EQ(w.LanguageItems.size(), 2);
-    EXPECT_EQ(w.LanguageItems[0]->objectName(), "Language1");
-    EXPECT_EQ(w.LanguageItems[1]->objectName(), "Language2");
-    EXPECT_EQ(w.LanguageItems[0]->text(), "ENGLISH");
-    EXPECT_FALSE(w.LanguageItems[0]->isChecked());
-    EXPECT_TRUE(w.LanguageItems[1]->isChecked());
-    EXPECT_FALSE(w.LanguageItems[0]->icon().isNull());
-    EXPECT_FALSE(w.LanguageItems[1]->icon().isNull());
+    ASSERT_EQ(LanguageItems().size(), 2);
+    EXPECT_EQ(LanguageItems()[0]->objectName(), "Language1");
+    EXPECT_EQ(LanguageItems()[1]->objectName(), "Language2");
+    EXPECT_EQ(LanguageItems()[0]->text(), "ENGLISH");
+    EXPECT_FALSE(LanguageItems()[0]->isChecked());
+    EXPECT_TRUE(LanguageItems()[1]->isChecked());
+    EXPECT_FALSE(LanguageItems()[0]->icon().isNull());
+    EXPECT_FALSE(LanguageItems()[1]->icon().isNull());
 
-    EXPECT_EQ(w.File1->title(), "Файл");
-    EXPECT_EQ(w.Customize1->title(), "Настройка");
-    EXPECT_EQ(w.Options1->text(), "Параметры");
-    EXPECT_EQ(w.sPageControl1->tabText(2), "Контур");
-    EXPECT_EQ(w.JvXPBar1->Caption(), "Выберите форму катушки");
-    EXPECT_EQ(w.JvXPBar1->ItemCaption(10), "Одиночный печатный проводник");
-    EXPECT_EQ(w.sLabelFX4->text(), w.JvXPBar1->ItemCaption(w.FormCoil));
+    EXPECT_EQ(Control<QMenu>(w, "File1")->title(), "Файл");
+    EXPECT_EQ(Control<QMenu>(w, "Customize1")->title(), "Настройка");
+    EXPECT_EQ(Control<QAction>(w, "Options1")->text(), "Параметры");
+    EXPECT_EQ(Control<QTabWidget>(w, "sPageControl1")->tabText(2), "Контур");
+    EXPECT_EQ(Control<TXPBar>(w, "JvXPBar1")->Caption(), "Выберите форму катушки");
+    EXPECT_EQ(Control<TXPBar>(w, "JvXPBar1")->ItemCaption(10), "Одиночный печатный проводник");
+    EXPECT_EQ(Control<QLabel>(w, "sLabelFX4")->text(), Control<TXPBar>(w, "JvXPBar1")->ItemCaption(w.FormCoil));
     EXPECT_EQ(w.sLabel16->text(), "мкГн");
-    EXPECT_EQ(w.ToolButton5->toolTip(), "Напечатать всё");
-    EXPECT_EQ(w.sRadioGroup6->Items(), QStringList({"Медь", "Серебро", "Алюминий"}));
-    EXPECT_EQ(w.sComboBox7->itemText(0), "нГн");
-    EXPECT_EQ(w.sButton1->text(), "Рассчитать");
+    EXPECT_EQ(Control<QToolButton>(w, "ToolButton5")->toolTip(), "Напечатать всё");
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup6")->Items(), QStringList({"Медь", "Серебро", "Алюминий"}));
+    EXPECT_EQ(Control<QComboBox>(w, "sComboBox7")->itemText(0), "нГн");
+    EXPECT_EQ(Control<QPushButton>(w, "sButton1")->text(), "Рассчитать");
     EXPECT_EQ(Ini().ReadString("Language", "Default", ""), "RUSSIAN");
 }
 
@@ -101,34 +101,34 @@ TEST_F(LanguageTest, PickingALanguageClearsTheLogOnlyWhenItChanges)
     ASSERT_EQ(w.Lang, "ENGLISH");
     const ATOM english = GlobalFindAtom("ENGLISH");
     ASSERT_NE(english, 0);
-    w.RichEdit1->AppendLine("block");
+    Control<TRichEdit>(w, "RichEdit1")->AppendLine("block");
     w.CalculateCount = 3;
 
     LanguageItem("ENGLISH")->trigger(); // the ticked one: translated again, the log kept
     EXPECT_TRUE(LanguageItem("ENGLISH")->isChecked());
     EXPECT_EQ(w.CalculateCount, 3);
-    EXPECT_TRUE(w.RichEdit1->toPlainText().contains("block"));
+    EXPECT_TRUE(Control<TRichEdit>(w, "RichEdit1")->toPlainText().contains("block"));
 
     // The menu may put an accelerator sign into the caption.
     LanguageItem("RUSSIAN")->setText("&RUSSIAN");
-    w.LanguageItems[1]->trigger();
+    LanguageItems()[1]->trigger();
     EXPECT_EQ(w.Lang, "RUSSIAN");
-    EXPECT_TRUE(w.LanguageItems[1]->isChecked());
-    EXPECT_FALSE(w.LanguageItems[0]->isChecked());
+    EXPECT_TRUE(LanguageItems()[1]->isChecked());
+    EXPECT_FALSE(LanguageItems()[0]->isChecked());
     EXPECT_EQ(w.CalculateCount, 0);
-    EXPECT_EQ(w.RichEdit1->toPlainText(), "");
+    EXPECT_EQ(Control<TRichEdit>(w, "RichEdit1")->toPlainText(), "");
     EXPECT_EQ(GlobalFindAtom("ENGLISH"), 0);
     EXPECT_NE(GlobalFindAtom("RUSSIAN"), 0);
-    EXPECT_EQ(w.Exit1->text(), "Выход");
-    EXPECT_EQ(w.sPageControl1->tabText(0), "Катушка");
+    EXPECT_EQ(Control<QAction>(w, "Exit1")->text(), "Выход");
+    EXPECT_EQ(Control<QTabWidget>(w, "sPageControl1")->tabText(0), "Катушка");
     EXPECT_EQ(Ini().ReadString("Language", "Default", ""), "RUSSIAN");
 
     // And back: the design texts come back in English.
     LanguageItem("ENGLISH")->trigger();
-    EXPECT_EQ(w.Exit1->text(), "Exit");
-    EXPECT_EQ(w.sPageControl1->tabText(0), "Coil");
+    EXPECT_EQ(Control<QAction>(w, "Exit1")->text(), "Exit");
+    EXPECT_EQ(Control<QTabWidget>(w, "sPageControl1")->tabText(0), "Coil");
     EXPECT_EQ(w.sLabel16->text(), "\u00B5H");
-    EXPECT_EQ(w.JvXPBar1->ItemCaption(3), "One-layer with step not the cyrcular");
+    EXPECT_EQ(Control<TXPBar>(w, "JvXPBar1")->ItemCaption(3), "One-layer with step not the cyrcular");
 }
 
 TEST_F(LanguageTest, ChoiceAtStart)
@@ -156,8 +156,8 @@ TEST_F(LanguageTest, ChoiceAtStart)
             WriteIniText(c.ini);
         T_Spirex& w = Start();
         EXPECT_EQ(w.Lang, c.lang);
-        EXPECT_EQ(w.Exit1->text(), QString::fromUtf8(c.exitCaption));
-        EXPECT_EQ(w.LanguageItems.size(), c.files.size());
+        EXPECT_EQ(Control<QAction>(w, "Exit1")->text(), QString::fromUtf8(c.exitCaption));
+        EXPECT_EQ(LanguageItems().size(), c.files.size());
         EXPECT_EQ(Ini().ReadString("Language", "Default", ""), c.lang);
         Window.reset();
     }
@@ -169,21 +169,21 @@ TEST_F(LanguageTest, SavedSkinWithoutItsFileTakesTheFirstSkin)
     WriteSkin("Grey", "#808080");
     WriteIniText("[Skin]\nDefault=Missing\n[SaveData]\nSkinEnable=1\n");
     T_Spirex& w = Start();
-    ASSERT_EQ(w.SkinItems.size(), 2);
-    EXPECT_EQ(w.SkinItems[0]->objectName(), "Skin1");
-    EXPECT_EQ(w.SkinItems[0]->text(), "Blue");
-    EXPECT_TRUE(w.SkinItems[0]->isChecked());
-    EXPECT_EQ(w.sSkinManager1->SkinName(), "Blue");
+    ASSERT_EQ(SkinItems().size(), 2);
+    EXPECT_EQ(SkinItems()[0]->objectName(), "Skin1");
+    EXPECT_EQ(SkinItems()[0]->text(), "Blue");
+    EXPECT_TRUE(SkinItems()[0]->isChecked());
+    EXPECT_EQ(Control<TSkinManager>(w, "sSkinManager1")->SkinName(), "Blue");
     EXPECT_TRUE(w.Skins1->menuAction()->isEnabled());
     EXPECT_TRUE(qApp->styleSheet().contains("#0000ff"));
     EXPECT_EQ(Ini().ReadString("Skin", "Default", ""), "Missing");
 
     // A caption with the accelerator sign.
-    w.SkinItems[1]->setText("&Grey");
-    w.SkinItems[1]->trigger();
-    EXPECT_EQ(w.sSkinManager1->SkinName(), "Grey");
-    EXPECT_TRUE(w.SkinItems[1]->isChecked());
-    EXPECT_FALSE(w.SkinItems[0]->isChecked());
+    SkinItems()[1]->setText("&Grey");
+    SkinItems()[1]->trigger();
+    EXPECT_EQ(Control<TSkinManager>(w, "sSkinManager1")->SkinName(), "Grey");
+    EXPECT_TRUE(SkinItems()[1]->isChecked());
+    EXPECT_FALSE(SkinItems()[0]->isChecked());
     EXPECT_TRUE(qApp->styleSheet().contains("#808080"));
     EXPECT_EQ(Ini().ReadString("Skin", "Default", ""), "Grey");
 }
@@ -192,8 +192,8 @@ TEST_F(LanguageTest, SkinsOffKeepThePlainLook)
 {
     WriteSkin("Blue", "#0000ff");
     T_Spirex& w = Start();
-    EXPECT_EQ(w.sSkinManager1->SkinName(), "Blue");
-    EXPECT_FALSE(w.sSkinManager1->Active());
+    EXPECT_EQ(Control<TSkinManager>(w, "sSkinManager1")->SkinName(), "Blue");
+    EXPECT_FALSE(Control<TSkinManager>(w, "sSkinManager1")->Active());
     EXPECT_FALSE(w.Skins1->menuAction()->isEnabled());
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
 }
@@ -213,14 +213,14 @@ TEST_F(LanguageTest, SwitchingSkinsOnAsksToRestartOnce)
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_EQ(Boxes.Texts, QStringList{"Restart required!\n\rRestart now?"});
     EXPECT_EQ(Started, QStringList{QCoreApplication::applicationFilePath()});
-    EXPECT_TRUE(w.sSkinManager1->Active());
+    EXPECT_TRUE(Control<TSkinManager>(w, "sSkinManager1")->Active());
     EXPECT_TRUE(w.Skins1->menuAction()->isEnabled());
     Boxes.Texts.clear();
 
     ok(true);  // already on: no question
     ok(false); // off: no question
     EXPECT_EQ(Boxes.Texts, QStringList());
-    EXPECT_FALSE(w.sSkinManager1->Active());
+    EXPECT_FALSE(Control<TSkinManager>(w, "sSkinManager1")->Active());
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
     EXPECT_EQ(Started.size(), 1);
 }
@@ -229,24 +229,24 @@ TEST_F(LanguageTest, FontsOfTheOptionsReachTheLabelsBarAndLog)
 {
     T_Spirex& w = Start();
     EXPECT_EQ(w.font().pointSize(), 8);
-    EXPECT_EQ(w.RichEdit1->font().pointSize(), 8);
+    EXPECT_EQ(Control<TRichEdit>(w, "RichEdit1")->font().pointSize(), 8);
     TfmOptions options(&w);
     options.show();
     options.sSpinEdit1->setValue(12);
     options.sSpinEdit2->setValue(10);
     options.sBitBtn1->click();
     for (const char* name : {"sLabel2", "sLabel3", "sLabel14", "sLabel17", "sLabel28", "sComboBox1", "sComboBox2"})
-        EXPECT_EQ(Find<QWidget>(name)->font().pointSize(), 12) << name;
-    EXPECT_EQ(w.JvXPBar1->ItemFont().pointSize(), 12);
-    EXPECT_EQ(w.JvXPBar1->HeaderFont().pointSize(), 12);
-    EXPECT_EQ(w.RichEdit1->font().pointSize(), 10);
+        EXPECT_EQ(Control<QWidget>(*Window, name)->font().pointSize(), 12) << name;
+    EXPECT_EQ(Control<TXPBar>(w, "JvXPBar1")->ItemFont().pointSize(), 12);
+    EXPECT_EQ(Control<TXPBar>(w, "JvXPBar1")->HeaderFont().pointSize(), 12);
+    EXPECT_EQ(Control<TRichEdit>(w, "RichEdit1")->font().pointSize(), 10);
 
     // A size no window can use, from a hand-edited file, is held to a usable one.
     w.fntSize = -3;
     w.fntFamily = "No Such Font Family";
     SendMessage(&w, WM_USER + 201, 0, 0);
-    EXPECT_EQ(w.sLabel2->font().pointSize(), 6);
-    EXPECT_EQ(w.sLabel2->font().family(), "No Such Font Family");
+    EXPECT_EQ(Control<QLabel>(w, "sLabel2")->font().pointSize(), 6);
+    EXPECT_EQ(Control<QLabel>(w, "sLabel2")->font().family(), "No Such Font Family");
 }
 
 // A real start of the program in a folder of its own under a given system language.

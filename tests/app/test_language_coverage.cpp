@@ -101,36 +101,36 @@ TEST_F(LanguageCoverageTest, RussianHoldsEveryKeyThatReachesTheLoader)
 {
     T_Spirex& w = Start();
     ASSERT_EQ(w.Lang, "RUSSIAN");
-    ASSERT_EQ(w.sPageControl1->tabText(0), "Катушка");
-    TNumEditX* const coilEdits[] = {w.NumEditX1, w.NumEditX2, w.NumEditX3, w.NumEditX4, w.NumEditX5, w.NumEditX6, w.NumEditX7};
+    ASSERT_EQ(Control<QTabWidget>(w, "sPageControl1")->tabText(0), "Катушка");
+    const char* const coilEdits[] = {"NumEditX1", "NumEditX2", "NumEditX3", "NumEditX4", "NumEditX5", "NumEditX6", "NumEditX7"};
     for (const Request& r : CoilRequests) {
         SCOPED_TRACE(testing::Message() << "coil, form " << r.form << " variant " << r.variant);
-        w.sPageControl1->setCurrentIndex(0);
-        w.JvXPBar1ItemClick(r.form);
-        w.sRadioGroup1->SetItemIndex(r.variant);
-        w.NumEditX8->SetValue(r.inductance);
+        Control<QTabWidget>(w, "sPageControl1")->setCurrentIndex(0);
+        emit Control<TXPBar>(w, "JvXPBar1")->ItemClick(r.form);
+        Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(r.variant);
+        Control<TNumEditX>(w, "NumEditX8")->SetValue(r.inductance);
         w.d.Induct = r.inductance;
         for (const auto& [row, value] : r.rows)
-            coilEdits[row - 1]->SetValue(value);
-        Run(w.sButton1);
+            Control<TNumEditX>(w, coilEdits[row - 1])->SetValue(value);
+        Run(Control<QPushButton>(w, "sButton1"));
     }
-    TNumEditX* const inductanceEdits[] = {w.NumEditX9, w.NumEditX10, w.NumEditX11, w.NumEditX12, w.NumEditX13,
-        w.NumEditX14, w.NumEditX17, w.NumEditX18};
+    const char* const inductanceEdits[] = {
+        "NumEditX9", "NumEditX10", "NumEditX11", "NumEditX12", "NumEditX13", "NumEditX14", "NumEditX17", "NumEditX18"};
     for (const Request& r : InductanceRequests) {
         SCOPED_TRACE(testing::Message() << "inductance, form " << r.form << " variant " << r.variant);
-        w.sPageControl1->setCurrentIndex(1);
-        w.JvXPBar1ItemClick(r.form);
-        w.sRadioGroup4->SetItemIndex(r.variant);
+        Control<QTabWidget>(w, "sPageControl1")->setCurrentIndex(1);
+        emit Control<TXPBar>(w, "JvXPBar1")->ItemClick(r.form);
+        Control<TRadioGroup>(w, "sRadioGroup4")->SetItemIndex(r.variant);
         for (const auto& [row, value] : r.rows)
-            inductanceEdits[row - 1]->SetValue(value);
-        Run(w.sButton2);
+            Control<TNumEditX>(w, inductanceEdits[row - 1])->SetValue(value);
+        Run(Control<QPushButton>(w, "sButton2"));
     }
-    w.sPageControl1->setCurrentIndex(2);
+    Control<QTabWidget>(w, "sPageControl1")->setCurrentIndex(2);
     for (int arrangement = 0; arrangement < 3; ++arrangement) {
         w.sRadioGroup5->SetItemIndex(arrangement);
-        w.NumEditX15->SetValue(10);
-        w.NumEditX16->SetValue(100);
-        QTest::mouseClick(w.sBitBtn1, Qt::LeftButton);
+        Control<TNumEditX>(w, "NumEditX15")->SetValue(10);
+        Control<TNumEditX>(w, "NumEditX16")->SetValue(100);
+        QTest::mouseClick(Control<QPushButton>(w, "sBitBtn1"), Qt::LeftButton);
     }
     {
         TfmOptions options(&w);
@@ -140,7 +140,7 @@ TEST_F(LanguageCoverageTest, RussianHoldsEveryKeyThatReachesTheLoader)
         options.sBitBtn2->click();
     }
     // Re-translation after a language pick passes the same keys once more.
-    w.LanguageItems.first()->trigger();
+    LanguageItems().first()->trigger();
     Boxes.Texts.clear();
 
     // Texts without a Latin letter (numbers, Russian-only texts) need no entry, and neither do

@@ -21,18 +21,19 @@ protected:
     // Copy all, save, clear, print; the context menu's automatic popup.
     std::array<bool, 5> ContentCommands() const
     {
-        return {Window->ToolButton2->isEnabled(), Window->ToolButton3->isEnabled(), Window->ToolButton4->isEnabled(),
-            Window->ToolButton5->isEnabled(), Window->PopupMenu1AutoPopup};
+        const auto enabled = [this](const char* name) { return Control<QToolButton>(*Window, name)->isEnabled(); };
+        return {enabled("ToolButton2"), enabled("ToolButton3"), enabled("ToolButton4"),
+            Control<QToolButton>(*Window, "ToolButton5")->isEnabled(), Window->PopupMenu1AutoPopup};
     }
 
     // A right click on the log; true when the context menu came up.
     bool RightClickOpensMenu()
     {
-        QWidget* view = Window->RichEdit1->viewport();
+        QWidget* view = Control<TRichEdit>(*Window, "RichEdit1")->viewport();
         QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(10, 10), view->mapToGlobal(QPoint(10, 10)));
         QApplication::sendEvent(view, &e);
-        const bool open = Window->PopupMenu1->isVisible();
-        Window->PopupMenu1->hide();
+        const bool open = Control<QMenu>(*Window, "PopupMenu1")->isVisible();
+        Control<QMenu>(*Window, "PopupMenu1")->hide();
         return open;
     }
 
@@ -41,7 +42,7 @@ protected:
     {
         QStringList block;
         Window->WriteResultHeader(block);
-        Window->RichEdit1->AppendLines(block);
+        Control<TRichEdit>(*Window, "RichEdit1")->AppendLines(block);
     }
 };
 
@@ -53,13 +54,13 @@ TEST_F(LogCommandsTest, CommandsFollowTheLogsContent)
     EXPECT_EQ(ContentCommands(), (Commands{false, false, false, false, false}));
     EXPECT_FALSE(RightClickOpensMenu());
 
-    w.RichEdit1->AppendLine(QStringLiteral("1 ---"));
+    Control<TRichEdit>(w, "RichEdit1")->AppendLine(QStringLiteral("1 ---"));
     EXPECT_EQ(ContentCommands(), (Commands{true, true, true, true, true}));
-    EXPECT_FALSE(w.ToolButton1->isEnabled());
+    EXPECT_FALSE(Control<QToolButton>(w, "ToolButton1")->isEnabled());
     EXPECT_TRUE(RightClickOpensMenu());
 
-    w.ToolButton4->click();
-    EXPECT_TRUE(w.RichEdit1->document()->isEmpty());
+    Control<QToolButton>(w, "ToolButton4")->click();
+    EXPECT_TRUE(Control<TRichEdit>(w, "RichEdit1")->document()->isEmpty());
     EXPECT_EQ(ContentCommands(), (Commands{false, false, false, false, false}));
     EXPECT_FALSE(RightClickOpensMenu());
 }
@@ -71,7 +72,7 @@ TEST_F(LogCommandsTest, ClearingRestartsTheNumbering)
         WriteBlock();
     ASSERT_EQ(w.CalculateCount, 7);
 
-    w.Clearall1->trigger();
+    Control<QAction>(w, "Clearall1")->trigger();
     EXPECT_EQ(w.CalculateCount, 0);
 
     QStringList block;
@@ -83,28 +84,28 @@ TEST_F(LogCommandsTest, ClearingRestartsTheNumbering)
 TEST_F(LogCommandsTest, CopySelectedThenCopyAllLeavesNoSelection)
 {
     T_Spirex& w = Open();
-    w.RichEdit1->AppendLines({QStringLiteral("one"), QStringLiteral("two")});
-    EXPECT_FALSE(w.ToolButton1->isEnabled());
-    EXPECT_FALSE(w.Copyselectedtoclipboard1->isEnabled());
+    Control<TRichEdit>(w, "RichEdit1")->AppendLines({QStringLiteral("one"), QStringLiteral("two")});
+    EXPECT_FALSE(Control<QToolButton>(w, "ToolButton1")->isEnabled());
+    EXPECT_FALSE(Control<QAction>(w, "Copyselectedtoclipboard1")->isEnabled());
 
-    w.RichEdit1->SetSelStart(4);
-    w.RichEdit1->SetSelLength(3);
-    EXPECT_TRUE(w.ToolButton1->isEnabled());
-    EXPECT_TRUE(w.Copyselectedtoclipboard1->isEnabled());
-    w.ToolButton1->click();
+    Control<TRichEdit>(w, "RichEdit1")->SetSelStart(4);
+    Control<TRichEdit>(w, "RichEdit1")->SetSelLength(3);
+    EXPECT_TRUE(Control<QToolButton>(w, "ToolButton1")->isEnabled());
+    EXPECT_TRUE(Control<QAction>(w, "Copyselectedtoclipboard1")->isEnabled());
+    Control<QToolButton>(w, "ToolButton1")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("two"));
 
-    w.ToolButton2->click();
+    Control<QToolButton>(w, "ToolButton2")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("one\ntwo\n"));
-    EXPECT_EQ(w.RichEdit1->SelLength(), 0);
-    EXPECT_FALSE(w.ToolButton1->isEnabled());
-    EXPECT_FALSE(w.Copyselectedtoclipboard1->isEnabled());
+    EXPECT_EQ(Control<TRichEdit>(w, "RichEdit1")->SelLength(), 0);
+    EXPECT_FALSE(Control<QToolButton>(w, "ToolButton1")->isEnabled());
+    EXPECT_FALSE(Control<QAction>(w, "Copyselectedtoclipboard1")->isEnabled());
 }
 
 TEST_F(LogCommandsTest, PrintsTheWholeLogToAPdfFile)
 {
     T_Spirex& w = Open();
-    w.RichEdit1->AppendLines({QStringLiteral("1 ---"), QStringLiteral("Coil calculation")});
+    Control<TRichEdit>(w, "RichEdit1")->AppendLines({QStringLiteral("1 ---"), QStringLiteral("Coil calculation")});
     const QString pdf = Folder + QStringLiteral("log.pdf");
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -122,7 +123,7 @@ TEST_F(LogCommandsTest, PrintsTheWholeLogToAPdfFile)
 TEST_F(LogCommandsTest, PrintingWithoutAPrinterSaysSo)
 {
     T_Spirex& w = Open();
-    w.RichEdit1->AppendLine(QStringLiteral("x"));
+    Control<TRichEdit>(w, "RichEdit1")->AppendLine(QStringLiteral("x"));
 
     // Qt's stand-in when no printer is installed: a file printer without a file.
     QPrinter noPrinter;
@@ -138,7 +139,7 @@ TEST_F(LogCommandsTest, PrintingWithoutAPrinterSaysSo)
     // The print button on a machine without a default printer: an error box, nothing else.
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "a default printer is installed: the button would really print";
-    w.ToolButton5->click();
+    Control<QToolButton>(w, "ToolButton5")->click();
     EXPECT_EQ(Boxes.Texts, QStringList{QStringLiteral("There is no default printer currently selected.")});
     Boxes.Texts.clear();
 }

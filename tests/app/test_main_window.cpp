@@ -49,10 +49,10 @@ TEST_F(MainWindowTest, FirstStartPlacesTheWindowAndRecordsTheStart)
     EXPECT_EQ(w.fntFamily, "Tahoma");
     EXPECT_EQ(w.fntEditSize, 8);
     EXPECT_EQ(w.fntEditFamily, "Tahoma");
-    EXPECT_TRUE(Find<QToolButton>("bSetImage")->isChecked());
-    EXPECT_TRUE(Find<QToolButton>("tbAddResult")->isChecked());
-    EXPECT_FALSE(Find<QToolButton>("tbAddResult")->isEnabled());
-    EXPECT_FALSE(w.Content1->isVisible());
+    EXPECT_TRUE(Control<QToolButton>(*Window, "bSetImage")->isChecked());
+    EXPECT_TRUE(Control<QToolButton>(*Window, "tbAddResult")->isChecked());
+    EXPECT_FALSE(Control<QToolButton>(*Window, "tbAddResult")->isEnabled());
+    EXPECT_FALSE(Control<QAction>(w, "Content1")->isVisible());
 
     const TIniFile ini = Ini();
     EXPECT_TRUE(ini.ReadDate("FirstStart", "FirstStart", QDate()).isValid());
@@ -83,13 +83,16 @@ TEST_F(MainWindowTest, SecondStartKeepsTheFirstStartDate)
 TEST_F(MainWindowTest, MainMenuItemsStandAtTheirPositions)
 {
     T_Spirex& w = Create();
-    EXPECT_EQ(ActionNames(w.MainMenu1->actions()), QStringList({"File1", "Customize1", "Help1", "Plugins1"}));
-    EXPECT_EQ(ActionNames(w.File1->actions()), QStringList({"Open1", "Save1", "onullinitialdata1", "N1", "Exit1"}));
-    EXPECT_EQ(ActionNames(w.Customize1->actions()), QStringList({"Language1", "Skins1", "N2", "Options1"}));
-    EXPECT_EQ(ActionNames(w.Help1->actions()), QStringList({"Content1", "Help2", "About1", "N4", "Checkforupdate2"}));
-    EXPECT_EQ(ActionNames(w.Plugins1->actions()), QStringList({"CheckforPluginUpdate", "N5"}));
-    EXPECT_EQ(w.Help2->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_EQ(w.findChild<QAction*>("Exit1"), w.Exit1);
+    EXPECT_EQ(ActionNames(Control<QMenuBar>(w, "MainMenu1")->actions()),
+        QStringList({"File1", "Customize1", "Help1", "Plugins1"}));
+    EXPECT_EQ(ActionNames(Control<QMenu>(w, "File1")->actions()),
+        QStringList({"Open1", "Save1", "onullinitialdata1", "N1", "Exit1"}));
+    EXPECT_EQ(ActionNames(Control<QMenu>(w, "Customize1")->actions()), QStringList({"Language1", "Skins1", "N2", "Options1"}));
+    EXPECT_EQ(ActionNames(Control<QMenu>(w, "Help1")->actions()),
+        QStringList({"Content1", "Help2", "About1", "N4", "Checkforupdate2"}));
+    EXPECT_EQ(ActionNames(Control<QMenu>(w, "Plugins1")->actions()), QStringList({"CheckforPluginUpdate", "N5"}));
+    EXPECT_EQ(Control<QAction>(w, "Help2")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(w.findChild<QAction*>("Exit1"), Control<QAction>(w, "Exit1"));
 }
 
 TEST_F(MainWindowTest, LayoutWithOnlyPluginKeysUsesTheDefaultsRaisedToTheMinimum)
@@ -210,7 +213,7 @@ TEST_F(MainWindowTest, ExitWritesNothingAtTheEnd)
     before.close();
 
     // File > Exit ends the message loop; the platform then destroys the window unclosed.
-    QTimer::singleShot(0, w.Exit1, &QAction::trigger);
+    QTimer::singleShot(0, Control<QAction>(w, "Exit1"), &QAction::trigger);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     Window.reset();
 
@@ -231,9 +234,9 @@ TEST_F(MainWindowTest, NextStartShowsTheSavedCoilFormAndPage)
     }
     T_Spirex& w = Start();
     EXPECT_EQ(w.FormCoil, 4);
-    EXPECT_EQ(w.sPageControl1->currentIndex(), 1);
-    EXPECT_EQ(w.sLabelFX4->text(), "Multilayer coil");
-    EXPECT_FALSE(w.Image1->pixmap().isNull());
+    EXPECT_EQ(Control<QTabWidget>(w, "sPageControl1")->currentIndex(), 1);
+    EXPECT_EQ(Control<QLabel>(w, "sLabelFX4")->text(), "Multilayer coil");
+    EXPECT_FALSE(Control<QLabel>(w, "Image1")->pixmap().isNull());
     w.close();
     EXPECT_EQ(Ini().ReadInteger("SaveData", "ActivePage", -1), 1);
 }
@@ -248,7 +251,7 @@ TEST_F(MainWindowTest, RefusedWritesAreShownAndLoseNothing)
     EXPECT_EQ(Boxes.Texts.first(), "Unable to write to " + IniPath() + ".");
     // The creation went on: units are loaded and the bar is open.
     EXPECT_EQ(InitMeasure.dwFrequencyMultiplier, 1000.0L);
-    EXPECT_FALSE(w.JvXPBar1->Collapsed());
+    EXPECT_FALSE(Control<TXPBar>(w, "JvXPBar1")->Collapsed());
 
     Boxes.Texts.clear();
     w.close();
@@ -311,10 +314,10 @@ TEST_F(MainWindowTest, EveryDataKeyRoundTrips)
     EXPECT_EQ(w.d.w_material, 2);
     EXPECT_EQ(w.d.w_type, 3);
     EXPECT_EQ(w.FormCoil, 9);
-    EXPECT_EQ(w.sPageControl1->currentIndex(), 2);
+    EXPECT_EQ(Control<QTabWidget>(w, "sPageControl1")->currentIndex(), 2);
 
     // The insulation list is what the page shows; its entry is what is saved.
-    w.sComboBox2->setCurrentIndex(w.d.w_type);
+    Control<QComboBox>(w, "sComboBox2")->setCurrentIndex(w.d.w_type);
     ASSERT_TRUE(QFile::remove(IniPath()));
     w.SaveInputData();
 
@@ -344,12 +347,12 @@ TEST_F(MainWindowTest, LoadInputDataEdgeCases)
     }
     T_Spirex& w = Create();
     {
-        const QSignalBlocker quiet(w.sPageControl1);
-        w.sPageControl1->setCurrentIndex(1);
+        const QSignalBlocker quiet(Control<QTabWidget>(w, "sPageControl1"));
+        Control<QTabWidget>(w, "sPageControl1")->setCurrentIndex(1);
     }
     w.LoadInputData();
     EXPECT_EQ(static_cast<long double>(w.d.h1), 0.5L); // h1 defaults to the Dw1 just read
-    EXPECT_EQ(w.sPageControl1->currentIndex(), 1);      // page 7 does not exist
+    EXPECT_EQ(Control<QTabWidget>(w, "sPageControl1")->currentIndex(), 1);      // page 7 does not exist
     EXPECT_EQ(static_cast<long double>(w.d.D1), 0.0L);
     EXPECT_EQ(w.FormCoil, 0);                            // no bar item 11
     EXPECT_EQ(w.d.ws_ratio, 6);
@@ -359,10 +362,10 @@ TEST_F(MainWindowTest, WireTypeIsSavedFromTheInsulationList)
 {
     T_Spirex& w = Create();
     w.d.w_type = 4;
-    w.sComboBox2->setCurrentIndex(-1);
+    Control<QComboBox>(w, "sComboBox2")->setCurrentIndex(-1);
     w.SaveInputData();
     EXPECT_EQ(Ini().ReadInteger("Data", "WireType", -1), 0);
-    w.sComboBox2->setCurrentIndex(2);
+    Control<QComboBox>(w, "sComboBox2")->setCurrentIndex(2);
     w.SaveInputData();
     EXPECT_EQ(Ini().ReadInteger("Data", "WireType", -1), 2);
 }

@@ -149,7 +149,7 @@ TEST_F(OptionsTest, CheckIntervalAndToggles)
 TEST_F(OptionsTest, LcUnitButtonsFollowTheArrangement)
 {
     TfmOptions& o = Open();
-    Window->sPageControl1->setCurrentIndex(2);
+    Control<QTabWidget>(*Window, "sPageControl1")->setCurrentIndex(2);
     Window->sRadioGroup5->SetItemIndex(1);
     o.sComboBox2->setCurrentIndex(1); // nF
     o.sComboBox3->setCurrentIndex(1); // kHz

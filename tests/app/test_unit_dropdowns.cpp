@@ -37,13 +37,13 @@ TEST_F(UnitDropDownTest, AnyMouseButtonOpensTheList)
         SCOPED_TRACE(button);
         T_Spirex& w = StartOnPage(0);
         QTest::mousePress(w.sLabel16, button);
-        EXPECT_TRUE(w.sComboBox7->isVisible());
-        EXPECT_EQ(w.sComboBox7->currentIndex(), -1); // nothing picked yet
-        EXPECT_EQ(w.sComboBox7->placeholderText(), "\u00B5H");
-        EXPECT_TRUE(w.sComboBox7->view()->isVisible());
-        QTest::keyClick(w.sComboBox7->view(), Qt::Key_Escape);
-        EXPECT_EQ(QApplication::focusWidget(), w.sComboBox7); // closed, the list keeps the focus
-        EXPECT_TRUE(w.sComboBox7->isVisible());
+        EXPECT_TRUE(Control<QComboBox>(w, "sComboBox7")->isVisible());
+        EXPECT_EQ(Control<QComboBox>(w, "sComboBox7")->currentIndex(), -1); // nothing picked yet
+        EXPECT_EQ(Control<QComboBox>(w, "sComboBox7")->placeholderText(), "\u00B5H");
+        EXPECT_TRUE(Control<QComboBox>(w, "sComboBox7")->view()->isVisible());
+        QTest::keyClick(Control<QComboBox>(w, "sComboBox7")->view(), Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), Control<QComboBox>(w, "sComboBox7")); // closed, the list keeps the focus
+        EXPECT_TRUE(Control<QComboBox>(w, "sComboBox7")->isVisible());
         Window.reset();
     }
 }
@@ -52,18 +52,18 @@ TEST_F(UnitDropDownTest, NanohenryPickShowsTheWantedInductanceInTheNewUnit)
 {
     T_Spirex& w = StartOnPage(0);
     w.d.Induct = 10;
-    w.NumEditX8->SetValue(10);
+    Control<TNumEditX>(w, "NumEditX8")->SetValue(10);
     QTest::mouseClick(w.sLabel16, Qt::LeftButton);
-    Pick(w.sComboBox7, 0);
+    Pick(Control<QComboBox>(w, "sComboBox7"), 0);
 
     EXPECT_EQ(Setting("Default_inductance"), "nH");
     EXPECT_EQ(InitMeasure.ssInductanceMeasureUnit, "nH");
     EXPECT_EQ(InitMeasure.dwInductanceMultiplier, 0.001L);
-    EXPECT_NEAR(double(w.NumEditX8->Value()), 10000, 1e-9);
-    EXPECT_EQ(w.NumEditX8->text().remove(QLocale().groupSeparator()), "10000");
+    EXPECT_NEAR(double(Control<TNumEditX>(w, "NumEditX8")->Value()), 10000, 1e-9);
+    EXPECT_EQ(Control<TNumEditX>(w, "NumEditX8")->text().remove(QLocale().groupSeparator()), "10000");
     EXPECT_EQ(w.sLabel16->text(), "nH");
-    EXPECT_FALSE(w.sComboBox7->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), w.NumEditX8);
+    EXPECT_FALSE(Control<QComboBox>(w, "sComboBox7")->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), Control<TNumEditX>(w, "NumEditX8"));
     EXPECT_EQ(w.d.Induct, 10.0L); // the quantity itself is unchanged
 }
 
@@ -91,8 +91,9 @@ TEST_F(UnitDropDownTest, LcPickChangesTheQuantityOfItsPair)
         SCOPED_TRACE(testing::Message() << c.arrangement << " pair " << c.pair);
         T_Spirex& w = StartOnPage(2, "Circuit_init=" + QByteArray::number(c.arrangement)
                                          + "\n[Data]\nInduct=10\nCapacity=150\nFrequency=7000\n");
-        QToolButton* labels[3] = {w.sLabel29, w.sLabel30, w.sLabel31};
-        QComboBox* combos[3] = {w.sComboBox4, w.sComboBox5, w.sComboBox6};
+        QToolButton* labels[3] = {w.sLabel29, w.sLabel30, Control<QToolButton>(w, "sLabel31")};
+        QComboBox* combos[3] = {
+            Control<QComboBox>(w, "sComboBox4"), Control<QComboBox>(w, "sComboBox5"), Control<QComboBox>(w, "sComboBox6")};
         QTest::mouseClick(labels[c.pair], Qt::LeftButton);
         Pick(combos[c.pair], c.position);
 
@@ -107,8 +108,8 @@ TEST_F(UnitDropDownTest, LcPickChangesTheQuantityOfItsPair)
         const long double cap = InitMeasure.dwCapacityMultiplier;
         const long double f = InitMeasure.dwFrequencyMultiplier;
         const long double shown[3][2] = {{10 / ind, 150 / cap}, {150 / cap, 7000 / f}, {10 / ind, 7000 / f}};
-        EXPECT_EQ(w.NumEditX15->Value(), shown[c.arrangement][0]);
-        EXPECT_EQ(w.NumEditX16->Value(), shown[c.arrangement][1]);
+        EXPECT_EQ(Control<TNumEditX>(w, "NumEditX15")->Value(), shown[c.arrangement][0]);
+        EXPECT_EQ(Control<TNumEditX>(w, "NumEditX16")->Value(), shown[c.arrangement][1]);
         // One inductance unit for the whole window.
         EXPECT_EQ(w.sLabel16->text(), InitMeasure.ssInductanceMeasureUnit);
         Window.reset();
@@ -119,13 +120,13 @@ TEST_F(UnitDropDownTest, LcPickChangesTheQuantityOfItsPair)
 TEST_F(UnitDropDownTest, TypedValueIsStoredBeforeTheUnitChanges)
 {
     T_Spirex& w = StartOnPage(2, "Circuit_init=0\n");
-    w.NumEditX15->setFocus();
-    w.NumEditX15->selectAll();
-    QTest::keyClicks(w.NumEditX15, "22");
+    Control<TNumEditX>(w, "NumEditX15")->setFocus();
+    Control<TNumEditX>(w, "NumEditX15")->selectAll();
+    QTest::keyClicks(Control<TNumEditX>(w, "NumEditX15"), "22");
     QTest::mouseClick(w.sLabel29, Qt::LeftButton);
     EXPECT_EQ(w.d.Induct, 22.0L);
-    Pick(w.sComboBox4, 2); // mH
-    EXPECT_EQ(w.NumEditX15->Value(), 22.0L / 1000.0L);
+    Pick(Control<QComboBox>(w, "sComboBox4"), 2); // mH
+    EXPECT_EQ(Control<TNumEditX>(w, "NumEditX15")->Value(), 22.0L / 1000.0L);
     EXPECT_EQ(w.sLabel29->text(), "mH");
     EXPECT_EQ(w.d.Induct, 22.0L);
 }
@@ -134,17 +135,17 @@ TEST_F(UnitDropDownTest, ListLeftWithoutAPickChangesNothing)
 {
     T_Spirex& w = StartOnPage(2, "Circuit_init=0\n");
     // The left list: closed, then left for another control.
-    w.sGroupBox2->show();
+    Control<QGroupBox>(w, "sGroupBox2")->show();
     QTest::mouseClick(w.sLabel16, Qt::LeftButton);
-    QTest::keyClick(w.sComboBox7->view(), Qt::Key_Escape);
-    w.sBitBtn1->setFocus();
-    EXPECT_FALSE(w.sComboBox7->isVisible());
+    QTest::keyClick(Control<QComboBox>(w, "sComboBox7")->view(), Qt::Key_Escape);
+    Control<QPushButton>(w, "sBitBtn1")->setFocus();
+    EXPECT_FALSE(Control<QComboBox>(w, "sComboBox7")->isVisible());
     EXPECT_EQ(w.sLabel16->text(), "\u00B5H");
     // An LC list the same way.
     QTest::mouseClick(w.sLabel30, Qt::LeftButton);
-    QTest::keyClick(w.sComboBox5->view(), Qt::Key_Escape);
-    w.NumEditX15->setFocus();
-    EXPECT_FALSE(w.sComboBox5->isVisible());
+    QTest::keyClick(Control<QComboBox>(w, "sComboBox5")->view(), Qt::Key_Escape);
+    Control<TNumEditX>(w, "NumEditX15")->setFocus();
+    EXPECT_FALSE(Control<QComboBox>(w, "sComboBox5")->isVisible());
     EXPECT_EQ(w.sLabel30->text(), "pF");
 
     EXPECT_FALSE(Ini().SectionExists("Measurement"));
@@ -168,9 +169,9 @@ TEST_F(UnitDropDownTest, TypedLettersPickTheUnitTheyBegin)
         SCOPED_TRACE(c.typed);
         T_Spirex& w = StartOnPage(0);
         QTest::mouseClick(w.sLabel16, Qt::LeftButton);
-        QTest::keyClick(w.sComboBox7->view(), Qt::Key_Escape);
-        ASSERT_EQ(QApplication::focusWidget(), w.sComboBox7);
-        QTest::keyClicks(w.sComboBox7, c.typed);
+        QTest::keyClick(Control<QComboBox>(w, "sComboBox7")->view(), Qt::Key_Escape);
+        ASSERT_EQ(QApplication::focusWidget(), Control<QComboBox>(w, "sComboBox7"));
+        QTest::keyClicks(Control<QComboBox>(w, "sComboBox7"), c.typed);
         EXPECT_EQ(Setting("Default_inductance"), c.setting);
         EXPECT_EQ(InitMeasure.dwInductanceMultiplier, c.multiplier);
         Window.reset();

@@ -62,10 +62,10 @@ TEST_F(UnitsTest, NoSettingsFileGivesTheDefaultUnits)
     EXPECT_EQ(InitMeasure.dwAccuracy, 3u);
 
     EXPECT_EQ(inductance, QStringList({"nH", Micro, "mH", "H"}));
-    EXPECT_EQ(ComboItems(w.sComboBox7), inductance);
-    EXPECT_EQ(w.sComboBox7->currentText(), Micro);
+    EXPECT_EQ(ComboItems(Control<QComboBox>(w, "sComboBox7")), inductance);
+    EXPECT_EQ(Control<QComboBox>(w, "sComboBox7")->currentText(), Micro);
     EXPECT_EQ(w.sLabel16->text(), Micro);
-    EXPECT_FALSE(w.sComboBox7->isVisibleTo(&w));
+    EXPECT_FALSE(Control<QComboBox>(w, "sComboBox7")->isVisibleTo(&w));
 }
 
 TEST_F(UnitsTest, EachListPositionGivesItsMultiplier)
@@ -110,7 +110,7 @@ TEST_F(UnitsTest, CaseOfLatinLettersIsIgnored)
     EXPECT_EQ(InitMeasure.dwInductanceMultiplier, 1.0L);
     EXPECT_EQ(InitMeasure.ssInductanceMeasureUnit, QString::fromUtf8("\u00B5h")); // the setting's spelling
     EXPECT_EQ(w.sLabel16->text(), QString::fromUtf8("\u00B5h"));
-    EXPECT_EQ(w.sComboBox7->currentText(), Micro);
+    EXPECT_EQ(Control<QComboBox>(w, "sComboBox7")->currentText(), Micro);
 }
 
 TEST_F(UnitsTest, UnmatchedSettingKeepsTheEarlierMultiplier)
@@ -148,7 +148,7 @@ TEST_F(UnitsTest, MissingResourceModuleLeavesNoZeroMultiplier)
     EXPECT_EQ(InitMeasure.dwCapacityMultiplier, 1.0L);
     EXPECT_EQ(InitMeasure.dwFrequencyMultiplier, 1000.0L);
     EXPECT_EQ(InitMeasure.dwLengthMultiplier, 1.0L);
-    EXPECT_EQ(w.sComboBox7->count(), 0);
+    EXPECT_EQ(Control<QComboBox>(w, "sComboBox7")->count(), 0);
     EXPECT_EQ(w.sLabel16->text(), Micro);
 }
 
@@ -169,7 +169,7 @@ TEST_F(UnitsTest, LcPairsFollowTheArrangement)
     // No arrangement yet: the pairs keep their design captions.
     EXPECT_EQ(w.sLabel29->text(), Micro);
     EXPECT_EQ(w.sLabel30->text(), "pF");
-    EXPECT_EQ(w.sComboBox4->count(), 0);
+    EXPECT_EQ(Control<QComboBox>(w, "sComboBox4")->count(), 0);
 
     w.sRadioGroup5->SetItems({"f", "L", "C"});
     struct Case {
@@ -185,8 +185,9 @@ TEST_F(UnitsTest, LcPairsFollowTheArrangement)
     for (const Case& c : cases) {
         w.sRadioGroup5->SetItemIndex(c.index);
         w.LoadMeasureUnits();
-        const QComboBox* combos[3] = {w.sComboBox4, w.sComboBox5, w.sComboBox6};
-        const QToolButton* labels[3] = {w.sLabel29, w.sLabel30, w.sLabel31};
+        const QComboBox* combos[3] = {
+            Control<QComboBox>(w, "sComboBox4"), Control<QComboBox>(w, "sComboBox5"), Control<QComboBox>(w, "sComboBox6")};
+        const QToolButton* labels[3] = {w.sLabel29, w.sLabel30, Control<QToolButton>(w, "sLabel31")};
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(ComboItems(combos[i]), Items(c.lists[i])) << c.index << " " << i;
             EXPECT_EQ(combos[i]->currentText(), c.labels[i]) << c.index << " " << i;

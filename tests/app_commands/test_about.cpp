@@ -196,7 +196,7 @@ TEST_F(AboutTest, HelpAboutOpensItModallyAndFreesIt)
         if (AboutWnd)
             AboutWnd->close();
     });
-    w.About1->trigger();
+    Control<QAction>(w, "About1")->trigger();
     EXPECT_TRUE(modal);
     EXPECT_TRUE(seen.isNull()); // freed after it closed
     EXPECT_EQ(AboutWnd, nullptr);

@@ -18,10 +18,10 @@ protected:
     {
         T_Spirex& w = *Window;
         w.Lang = QLatin1String(lang);
-        w.sPageControl1->setCurrentIndex(page);
+        Control<QTabWidget>(w, "sPageControl1")->setCurrentIndex(page);
         w.FormCoil = formCoil;
         Urls.Urls.clear();
-        w.Help2Click();
+        Control<QAction>(w, "Help2")->trigger();
         if (Urls.Urls.isEmpty())
             return QString();
         EXPECT_EQ(Urls.Urls.size(), 1);
@@ -90,11 +90,11 @@ TEST_F(HelpTest, MenuShortcutAndToolbarButtonOpenHelp)
 {
     T_Spirex& w = Start();
     w.Lang = QStringLiteral("ENGLISH");
-    w.sPageControl1->setCurrentIndex(0);
+    Control<QTabWidget>(w, "sPageControl1")->setCurrentIndex(0);
     w.FormCoil = 1;
-    w.Help2->trigger();
-    w.Content1->trigger();
-    QTest::mouseClick(w.ToolButton6, Qt::LeftButton);
+    Control<QAction>(w, "Help2")->trigger();
+    Control<QAction>(w, "Content1")->trigger();
+    QTest::mouseClick(Control<QToolButton>(w, "ToolButton6"), Qt::LeftButton);
     w.activateWindow();
     QTest::keyClick(&w, Qt::Key_F1);
     ASSERT_EQ(Urls.Urls.size(), 4);

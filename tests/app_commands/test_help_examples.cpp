@@ -140,23 +140,23 @@ TEST_F(HelpExampleTest, PagesShowWhatTheProgramWrites)
             const QStringList kv = QString::fromLatin1(e.variant).split(QLatin1Char('='));
             Ini().WriteInteger(QStringLiteral("SaveData"), kv[0], kv[1].toInt());
         }
-        w.RichEdit1->ClearAll();
+        Control<TRichEdit>(w, "RichEdit1")->ClearAll();
         w.CalculateCount = 0;
         if (e.tab == 2) {
-            w.sPageControl1->setCurrentIndex(2);
+            Control<QTabWidget>(w, "sPageControl1")->setCurrentIndex(2);
             w.sRadioGroup5->SetItemIndex(e.form);
         } else {
             w.FormCoil = e.form;
         }
         e.inputs(w.d);
-        w.sPageControl1->setCurrentIndex(e.tab);
+        Control<QTabWidget>(w, "sPageControl1")->setCurrentIndex(e.tab);
         w.ShowActivePage();
         w.tbAddResult->setChecked(true);
-        QPushButton* calculate = e.tab == 0 ? w.sButton1 : e.tab == 1 ? w.sButton2 : w.sBitBtn1;
+        QPushButton* calculate = Control<QPushButton>(w, e.tab == 0 ? "sButton1" : e.tab == 1 ? "sButton2" : "sBitBtn1");
         calculate->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Calculating(); }, 60000));
         QStringList results;
-        for (const QString& line : w.RichEdit1->toPlainText().split(QLatin1Char('\n'))) {
+        for (const QString& line : Control<TRichEdit>(w, "RichEdit1")->toPlainText().split(QLatin1Char('\n'))) {
             const QString l = QString(line).remove(QLatin1Char('\r'));
             if (l.startsWith(QLatin1String("=>")) || l.startsWith(QLatin1String("------------")))
                 results << l;

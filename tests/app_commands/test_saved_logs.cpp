@@ -76,7 +76,7 @@ protected:
 
     void FillLog()
     {
-        TRichEdit* log = Window->RichEdit1;
+        TRichEdit* log = Control<TRichEdit>(*Window, "RichEdit1");
         log->SetSelAttributesColor(Qt::red);
         log->AppendLine(QStringLiteral("Result 1 \u2014 One-layer coil a turn to a turn"));
         QImage picture(24, 16, QImage::Format_RGB32);
@@ -115,7 +115,7 @@ TEST_F(SavedLogTest, EmptyLogShowsNoDialogButTheFolderIsMade)
     T_Spirex& w = Start();
     TypeName(QStringLiteral("empty"));
     ASSERT_FALSE(QFileInfo::exists(SaveDir()));
-    w.Save1Click();
+    Control<QAction>(w, "Save1")->trigger();
     EXPECT_EQ(Dialogs, 0);
     EXPECT_TRUE(QFileInfo(SaveDir()).isDir());
     EXPECT_TRUE(QDir(SaveDir()).isEmpty());
@@ -125,9 +125,9 @@ TEST_F(SavedLogTest, SaveWritesRtfThatAnotherReaderShowsWithColourAndPicture)
 {
     T_Spirex& w = Start();
     FillLog();
-    const QString before = w.RichEdit1->toPlainText();
+    const QString before = Control<TRichEdit>(w, "RichEdit1")->toPlainText();
     TypeName(QStringLiteral("coil"));
-    w.Save1->trigger();
+    Control<QAction>(w, "Save1")->trigger();
     ASSERT_EQ(Dialogs, 1);
     EXPECT_EQ(Seen.acceptMode, QFileDialog::AcceptSave);
     EXPECT_EQ(Seen.fileMode, QFileDialog::AnyFile);
@@ -136,7 +136,7 @@ TEST_F(SavedLogTest, SaveWritesRtfThatAnotherReaderShowsWithColourAndPicture)
     EXPECT_EQ(Seen.folder, QDir(SaveDir()).absolutePath());
     EXPECT_TRUE(Seen.options.testFlag(QFileDialog::DontUseNativeDialog));
     EXPECT_FALSE(Seen.options.testFlag(QFileDialog::DontConfirmOverwrite));
-    EXPECT_EQ(w.RichEdit1->toPlainText(), before);
+    EXPECT_EQ(Control<TRichEdit>(w, "RichEdit1")->toPlainText(), before);
 
     const QString file = SaveDir() + QStringLiteral("/coil.rtf");
     ASSERT_TRUE(QFileInfo::exists(file));
@@ -152,7 +152,7 @@ TEST_F(SavedLogTest, SaveWritesRtfThatAnotherReaderShowsWithColourAndPicture)
         if (!l.trimmed().isEmpty())
             lines << l.trimmed();
     QStringList logLines; // the picture stands as one object character in both
-    for (const QString& l : w.RichEdit1->toPlainText().split(QLatin1Char('\n')))
+    for (const QString& l : Control<TRichEdit>(w, "RichEdit1")->toPlainText().split(QLatin1Char('\n')))
         if (!l.trimmed().isEmpty())
             logLines << l.trimmed();
     EXPECT_EQ(logLines.size(), 4);
@@ -169,22 +169,22 @@ TEST_F(SavedLogTest, SavingTwiceToOneNameAsksBeforeOverwriting)
     T_Spirex& w = Start();
     FillLog();
     TypeName(QStringLiteral("twice.rtf"));
-    w.Save1Click();
+    Control<QAction>(w, "Save1")->trigger();
     const QString file = SaveDir() + QStringLiteral("/twice.rtf");
     const QByteArray first = FileBytes(file);
     ASSERT_FALSE(first.isEmpty());
 
-    w.RichEdit1->AppendLine(QStringLiteral("one more line"));
+    Control<TRichEdit>(w, "RichEdit1")->AppendLine(QStringLiteral("one more line"));
     {
         Answer no(QMessageBox::No);
-        w.Save1Click();
+        Control<QAction>(w, "Save1")->trigger();
         ASSERT_EQ(no.Texts.size(), 1);
         EXPECT_TRUE(no.Texts.first().contains(QLatin1String("twice.rtf")));
         EXPECT_EQ(FileBytes(file), first);
     }
     {
         Answer yes(QMessageBox::Yes);
-        w.Savealltofile1->trigger();
+        Control<QAction>(w, "Savealltofile1")->trigger();
         EXPECT_EQ(yes.Texts.size(), 1);
     }
     EXPECT_TRUE(QString::fromUtf8(FileBytes(file)).contains(QLatin1String("one more line")));
@@ -195,7 +195,7 @@ TEST_F(SavedLogTest, RefusedWritesAreShownAndLoseNothing)
 {
     T_Spirex& w = Start();
     FillLog();
-    const QString before = w.RichEdit1->toHtml();
+    const QString before = Control<TRichEdit>(w, "RichEdit1")->toHtml();
     ASSERT_TRUE(QDir().mkpath(SaveDir() + QStringLiteral("/a folder.rtf")));
     const QString kept = SaveDir() + QStringLiteral("/kept.rtf");
     {
@@ -225,11 +225,11 @@ TEST_F(SavedLogTest, RefusedWritesAreShownAndLoseNothing)
                 d.selectFile(c.typed);
                 return true;
             };
-        w.Save1->trigger();
+        Control<QAction>(w, "Save1")->trigger();
         ASSERT_EQ(Boxes.Texts.size(), 1);
         EXPECT_TRUE(Boxes.Texts.first().startsWith(QLatin1String("Cannot create file"))) << Boxes.Texts.first().toStdString();
         Boxes.Texts.clear();
-        EXPECT_EQ(w.RichEdit1->toHtml(), before);
+        EXPECT_EQ(Control<TRichEdit>(w, "RichEdit1")->toHtml(), before);
         if (!c.mustStay.isEmpty()) {
             EXPECT_EQ(FileBytes(c.mustStay), QByteArray("old content"));
         }
@@ -242,10 +242,10 @@ TEST_F(SavedLogTest, ToolbarAndPopupSaveTheWholeLog)
 {
     T_Spirex& w = Start();
     FillLog();
-    w.RichEdit1->SetSelStart(0);
-    w.RichEdit1->SetSelLength(4); // a selection does not narrow what is saved
+    Control<TRichEdit>(w, "RichEdit1")->SetSelStart(0);
+    Control<TRichEdit>(w, "RichEdit1")->SetSelLength(4); // a selection does not narrow what is saved
     TypeName(QStringLiteral("toolbar"));
-    QTest::mouseClick(w.ToolButton3, Qt::LeftButton);
+    QTest::mouseClick(Control<QToolButton>(w, "ToolButton3"), Qt::LeftButton);
     const QString text = QString::fromUtf8(FileBytes(SaveDir() + QStringLiteral("/toolbar.rtf")));
     EXPECT_TRUE(text.contains(QLatin1String("Number of turns of the coil"))) << text.toStdString();
     EXPECT_EQ(Dialogs, 1);
@@ -256,31 +256,31 @@ TEST_F(SavedLogTest, OpenHandsTheChosenFileToTheDesktop)
     UrlCatcher desktop;
     T_Spirex& w = Start();
     FillLog();
-    const QString before = w.RichEdit1->toHtml();
+    const QString before = Control<TRichEdit>(w, "RichEdit1")->toHtml();
     ASSERT_TRUE(QDir().mkpath(SaveDir()));
     const QString file = SaveDir() + QStringLiteral("/saved.rtf");
-    ASSERT_TRUE(w.RichEdit1->SaveToRtf(file));
+    ASSERT_TRUE(Control<TRichEdit>(w, "RichEdit1")->SaveToRtf(file));
 
     TypeName(QStringLiteral("saved.rtf"));
-    w.Open1->trigger();
+    Control<QAction>(w, "Open1")->trigger();
     EXPECT_EQ(Seen.acceptMode, QFileDialog::AcceptOpen);
     EXPECT_EQ(Seen.fileMode, QFileDialog::ExistingFile);
     EXPECT_EQ(Seen.suffix, QStringLiteral("rtf"));
     EXPECT_EQ(Seen.folder, QDir(SaveDir()).absolutePath());
     ASSERT_EQ(desktop.Urls.size(), 1);
     EXPECT_EQ(desktop.Urls.first(), QUrl::fromLocalFile(file));
-    EXPECT_EQ(w.RichEdit1->toHtml(), before);
+    EXPECT_EQ(Control<TRichEdit>(w, "RichEdit1")->toHtml(), before);
 
     // A file that is not there is not accepted by the dialog: nothing is opened.
     TypeName(QStringLiteral("absent.rtf"));
-    w.Open1Click();
+    Control<QAction>(w, "Open1")->trigger();
     ASSERT_EQ(Boxes.Texts.size(), 1); // the dialog's own "File not found"
     Boxes.Texts.clear();
     EXPECT_EQ(desktop.Urls.size(), 1);
 
     // Cancel opens nothing.
     w.RunLogDialog = [](QFileDialog&) { return false; };
-    w.Open1Click();
+    Control<QAction>(w, "Open1")->trigger();
     EXPECT_EQ(desktop.Urls.size(), 1);
 }
 

@@ -47,9 +47,16 @@ protected:
         return w;
     }
 
+    // The window's activation, as the system reports it.
+    void SendActivation()
+    {
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(Window.get(), &activation);
+    }
+
     void Activate()
     {
-        Window->FormActivate();
+        SendActivation();
         Window->WaitForUpdateCheck();
     }
 
@@ -171,9 +178,9 @@ TEST_F(UpdateTest, PluginCheckPassesTheListInMenuOrderAndWritesNothing)
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     w.PluginList.clear();
-    w.CheckforPluginUpdateClick();
+    w.CheckforPluginUpdate->trigger();
     w.PluginList = {QStringLiteral("Plugins/zigzag_board.spm"), QStringLiteral("Plugins/\u0444\u0435\u0440\u0440\u0438\u0442.spm")};
-    w.CheckforPluginUpdateClick();
+    w.CheckforPluginUpdate->trigger();
     EXPECT_EQ(Calls(), (QStringList{QStringLiteral("CheckForPlugins 0 (null-ended)"),
                            QStringLiteral("CheckForPlugins 2 Plugins/zigzag_board.spm|Plugins/\u0444\u0435\u0440\u0440\u0438\u0442.spm (null-ended)")}));
     QFile f(IniPath());
@@ -218,7 +225,7 @@ TEST_F(UpdateTest, MissingLibraryOrFunctionIsExplainedAndWritesNothing)
         EXPECT_EQ(Boxes.Texts, QStringList());
 
         w.Checkforupdate2Click();
-        w.CheckforPluginUpdateClick();
+        w.CheckforPluginUpdate->trigger();
         QStringList expected;
         for (const char* m : {c.versionMessage, c.pluginMessage})
             if (m)
@@ -240,7 +247,7 @@ TEST_F(UpdateTest, ActivationsDuringARunningCheckStartNone)
     qputenv("SPIREX_FAKE_UPDATE_SLEEP_MS", "300");
     T_Spirex& w = CreateAt(At(2026, 1, 1));
     for (int i = 0; i < 5; ++i)
-        w.FormActivate();
+        SendActivation();
     w.WaitForUpdateCheck();
     EXPECT_EQ(Calls(), QStringList{QStringLiteral("CheckForUpdate 0")});
 }
@@ -251,7 +258,7 @@ TEST_F(UpdateTest, ClosingWaitsForTheRunningCheck)
     Ini().WriteDate(FirstStart, LastUpdated, QDate(2020, 1, 1));
     qputenv("SPIREX_FAKE_UPDATE_SLEEP_MS", "300");
     CreateAt(At(2026, 1, 1));
-    Window->FormActivate();
+    SendActivation();
     Window->close(); // the settings object goes only after the check has written its date
     EXPECT_EQ(Calls(), QStringList{QStringLiteral("CheckForUpdate 0")});
     EXPECT_EQ(Last(), QDate(2026, 1, 1));

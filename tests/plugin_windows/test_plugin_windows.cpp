@@ -113,7 +113,7 @@ protected:
                 body(w);
         });
     }
-    QString LogText() const { return Window->RichEdit1->toPlainText(); }
+    QString LogText() const { return Control<TRichEdit>(*Window, "RichEdit1")->toPlainText(); }
     QString Block(const QString& title, const QString& lines) const
     {
         return Separator + QStringLiteral("\n\n") + title + QStringLiteral("\n\n") + lines;
@@ -132,7 +132,7 @@ TEST_F(PluginWindows, MenuListsEveryPluginWithItsPicture)
 TEST_F(PluginWindows, ExampleWritesTheBlockLineByLine)
 {
     for (const Plugin& p : Plugins) {
-        Window->RichEdit1->ClearAll();
+        Control<TRichEdit>(*Window, "RichEdit1")->ClearAll();
         QString title, file;
         QSize size;
         EXPECT_TRUE(Calculate(p, p.example, [&](QDialog* w) {
@@ -147,8 +147,9 @@ TEST_F(PluginWindows, ExampleWritesTheBlockLineByLine)
         EXPECT_EQ(file, QStringLiteral("Plugin file: ") + QLatin1String(p.file) + QStringLiteral(".spm"));
         EXPECT_EQ(size, p.size) << p.file;
         EXPECT_EQ(LogText().toStdString(), Block(title, QString::fromUtf8(p.lines)).toStdString()) << p.file;
-        EXPECT_EQ(Window->RichEdit1->SelStart(), Window->RichEdit1->LineIndex(Window->RichEdit1->LineCount()));
-        EXPECT_EQ(PictureCount(Window->RichEdit1->document()), 0) << p.file;
+        const TRichEdit* log = Control<TRichEdit>(*Window, "RichEdit1");
+        EXPECT_EQ(log->SelStart(), log->LineIndex(log->LineCount()));
+        EXPECT_EQ(PictureCount(log->document()), 0) << p.file;
         EXPECT_FALSE(Loaded(Folder + QStringLiteral("Plugins/") + QLatin1String(p.file) + QStringLiteral(".spm")));
     }
 }
@@ -191,8 +192,8 @@ TEST_F(PluginWindows, BadInputGivesThePluginsMessageAndNoBlock)
     };
     for (const Case& c : cases) {
         const Plugin& p = PluginOf(c.plugin);
-        Window->RichEdit1->ClearAll();
-        Window->RichEdit1->AppendLine(QStringLiteral("before"));
+        Control<TRichEdit>(*Window, "RichEdit1")->ClearAll();
+        Control<TRichEdit>(*Window, "RichEdit1")->AppendLine(QStringLiteral("before"));
         Inputs inputs = p.example;
         inputs.insert(inputs.end(), c.change.begin(), c.change.end());
         EXPECT_TRUE(Calculate(p, inputs, [&](QDialog* w) { EXPECT_TRUE(w->isVisible()) << c.what; })) << c.what;
@@ -307,7 +308,7 @@ TEST_F(PluginWindows, RussianTexts)
     };
     for (const Case& c : cases) {
         const Plugin& p = PluginOf(c.plugin);
-        Window->RichEdit1->ClearAll();
+        Control<TRichEdit>(*Window, "RichEdit1")->ClearAll();
         QString title;
         EXPECT_TRUE(Calculate(p, p.example, [&](QDialog* w) { title = Own(w->windowTitle()); }));
         EXPECT_TRUE(title.startsWith(QString::fromUtf8(c.title))) << title.toStdString();
@@ -321,9 +322,9 @@ TEST_F(PluginWindows, PictureOnlyWithPrintImage)
     for (bool print : {false, true}) {
         Ini().WriteBool(QStringLiteral("SaveData"), QStringLiteral("Print_Image"), print);
         for (const Plugin& p : Plugins) {
-            Window->RichEdit1->ClearAll();
+            Control<TRichEdit>(*Window, "RichEdit1")->ClearAll();
             EXPECT_TRUE(Calculate(p, p.example));
-            EXPECT_EQ(PictureCount(Window->RichEdit1->document()), print ? 1 : 0) << p.file;
+            EXPECT_EQ(PictureCount(Control<TRichEdit>(*Window, "RichEdit1")->document()), print ? 1 : 0) << p.file;
             // The picture stands right after the caption line.
             if (print) {
                 EXPECT_EQ(LogText().split(QLatin1Char('\n')).value(4), QString(QChar::ObjectReplacementCharacter)) << p.file;

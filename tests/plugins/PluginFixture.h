@@ -44,7 +44,7 @@ protected:
     }
 
     // The items of the Plugins menu after "Check for update" and the separator.
-    QList<QAction*> PluginItems() const { return Window->Plugins1->actions().mid(2); }
+    QList<QAction*> PluginItems() const { return Control<QMenu>(*Window, "Plugins1")->actions().mid(2); }
     QStringList PluginCaptions() const
     {
         QStringList captions;

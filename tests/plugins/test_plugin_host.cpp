@@ -10,7 +10,7 @@ TEST_F(PluginHost, EmptyFolderListsNothingAndIsCreated)
     ASSERT_TRUE(QDir(Folder + QStringLiteral("Plugins")).removeRecursively());
     Create();
     EXPECT_TRUE(QDir(Folder + QStringLiteral("Plugins")).exists());
-    EXPECT_EQ(Window->Plugins1->actions().size(), 2);
+    EXPECT_EQ(Control<QMenu>(*Window, "Plugins1")->actions().size(), 2);
     EXPECT_TRUE(Window->PluginList.isEmpty());
 }
 
@@ -76,7 +76,7 @@ TEST_F(PluginHost, RunsEachItemsOwnLibraryAndOnlyExactKinds)
     ASSERT_EQ(twins.size(), 2);
     QStringList expected, loads;
     for (QAction* a : twins) {
-        const QString file = Window->PluginList.at(Window->Plugins1->actions().indexOf(a) - 2);
+        const QString file = Window->PluginList.at(Control<QMenu>(*Window, "Plugins1")->actions().indexOf(a) - 2);
         const QString tag = file.endsWith(QStringLiteral("a.spm")) ? QStringLiteral("twin_a") : QStringLiteral("twin_b");
         a->trigger();
         expected << QStringLiteral("exec ") + tag;
@@ -98,7 +98,7 @@ TEST_F(PluginHost, RunsEachItemsOwnLibraryAndOnlyExactKinds)
     expected << QStringLiteral("inter inter 2.5 0.75 4");
     loads << QStringLiteral("load inter") << QStringLiteral("unload inter");
 
-    EXPECT_EQ(Window->RichEdit1->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+    EXPECT_EQ(Control<TRichEdit>(*Window, "RichEdit1")->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
     // Each run loaded its library once and unloaded it once.
     EXPECT_EQ(FakeLog(), loads);
     Window->close();

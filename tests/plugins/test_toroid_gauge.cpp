@@ -22,7 +22,7 @@ protected:
         Type(w, "NumEditX4", QStringLiteral("10"));
         Type(w, "NumEditX5", d1);
     }
-    QString LogText() const { return Window->RichEdit1->toPlainText(); }
+    QString LogText() const { return Control<TRichEdit>(*Window, "RichEdit1")->toPlainText(); }
 };
 
 const QString Separator = QStringLiteral("plugin ") + QString(71, QLatin1Char('-'));
@@ -30,7 +30,7 @@ const QString Separator = QStringLiteral("plugin ") + QString(71, QLatin1Char('-
 TEST_F(ToroidGauge, CalculateWritesTheBlock)
 {
     Start();
-    Window->RichEdit1->AppendLine(QStringLiteral("before"));
+    Control<TRichEdit>(*Window, "RichEdit1")->AppendLine(QStringLiteral("before"));
     QString title, file;
     EXPECT_TRUE(RunPlugin(Ring(), [&](QDialog* w) {
         title = Own(w->windowTitle());
@@ -68,8 +68,9 @@ TEST_F(ToroidGauge, CalculateWritesTheBlock)
                                             "=>Inductance factor Al =  102.5\n");
     EXPECT_EQ(LogText(), QStringLiteral("before\n") + block1 + block2);
     // The caret ends at the end of the log; no picture without [SaveData] Print_Image.
-    EXPECT_EQ(Window->RichEdit1->SelStart(), Window->RichEdit1->LineIndex(Window->RichEdit1->LineCount()));
-    EXPECT_EQ(PictureCount(Window->RichEdit1->document()), 0);
+    const TRichEdit* log = Control<TRichEdit>(*Window, "RichEdit1");
+    EXPECT_EQ(log->SelStart(), log->LineIndex(log->LineCount()));
+    EXPECT_EQ(PictureCount(log->document()), 0);
     EXPECT_FALSE(Loaded(Folder + QStringLiteral("Plugins/toroid_gauge.spm")));
     EXPECT_EQ(Window->PlugHandle, 0u);
 }
@@ -177,12 +178,12 @@ TEST_F(ToroidGauge, PictureOnlyWithPrintImageAndGarbageRecordChangesNothing)
         });
     };
     EXPECT_TRUE(run());
-    EXPECT_EQ(PictureCount(Window->RichEdit1->document()), 0);
+    EXPECT_EQ(PictureCount(Control<TRichEdit>(*Window, "RichEdit1")->document()), 0);
     const QString withoutPicture = LogText();
-    Window->RichEdit1->ClearAll();
+    Control<TRichEdit>(*Window, "RichEdit1")->ClearAll();
     Ini().WriteBool(QStringLiteral("SaveData"), QStringLiteral("Print_Image"), true);
     EXPECT_TRUE(run());
-    EXPECT_EQ(PictureCount(Window->RichEdit1->document()), 1);
+    EXPECT_EQ(PictureCount(Control<TRichEdit>(*Window, "RichEdit1")->document()), 1);
     // The picture stands after the caption line; the lines are the same.
     const QString caption = QStringLiteral("ring\n\n");
     EXPECT_EQ(LogText().toStdString(), QString(withoutPicture).replace(caption, caption + QChar(QChar::ObjectReplacementCharacter) + QLatin1Char('\n')).toStdString());

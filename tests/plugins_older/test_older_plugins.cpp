@@ -60,7 +60,7 @@ protected:
     {
         return GetFileVersionValue(BuiltPlugin(name), QStringLiteral("ProductVersion"));
     }
-    QString LogText() const { return Window->RichEdit1->toPlainText(); }
+    QString LogText() const { return Control<TRichEdit>(*Window, "RichEdit1")->toPlainText(); }
     // The block's head as the older frame writes it: separator, caption, the picture always.
     static QString Head(const QString& caption)
     {
@@ -156,7 +156,7 @@ TEST_F(OlderToroid, BlockWithPictureRepeatedHeadAndNoAlLine)
                                               "\tInternal diameter D2: 10 mm\n"
                                               "\tCore height h: 10 mm\n"
                                               "=>Magnetic permeability  µ= 73\n"));
-    EXPECT_EQ(PictureCount(Window->RichEdit1->document()), 1);
+    EXPECT_EQ(PictureCount(Control<TRichEdit>(*Window, "RichEdit1")->document()), 1);
 }
 
 TEST_F(OlderToroid, RussianThroughTheLanguageFile)
