@@ -3,6 +3,7 @@
 #include "app/_main.h"
 
 #include "engine/_coil_form.h"
+#include "engine/_log_line.h"
 #include "engine/Mathematics.h"
 #include "platform/TIniFile.h"
 #include "platform/TRadioGroup.h"
@@ -129,12 +130,10 @@ void T_Spirex::sBitBtn1Click()
     try {
         const TMeasure& m = InitMeasure;
         auto inputLine = [](const QGroupBox* box, const TNumEditX* edit, const QToolButton* unit) {
-            return QStringLiteral("\t") + box->title() + QLatin1Char(' ') + GeneralFormat(RoundResult(edit->Value()))
-                   + QLatin1Char(' ') + unit->text();
+            return LogLine(LineMark::Input, box->title(), DisplayNumber(edit->Value(), 1), unit->text());
         };
         auto resultLine = [this](long double v, long double multiplier, const QString& unit) {
-            RichEdit1->AppendLine(QStringLiteral("=>") + sBitBtn1->text() + QLatin1Char(' ') + DisplayNumber(v, multiplier)
-                                  + QLatin1Char(' ') + TranslateText(unit));
+            RichEdit1->AppendLine(LogLine(LineMark::Result, sBitBtn1->text(), DisplayNumber(v, multiplier), TranslateText(unit)));
         };
         RichEdit1->AppendLine(inputLine(sGroupBox4, NumEditX15, sLabel29));
         RichEdit1->AppendLine(inputLine(sGroupBox5, NumEditX16, sLabel30));
@@ -162,9 +161,8 @@ void T_Spirex::sBitBtn1Click()
         }
 
         const long double rho = CharacteristicImpedance(d.Induct, d.Capacity);
-        RichEdit1->AppendLine(QStringLiteral("=>") + TranslateText(QStringLiteral("Characteristic impedance"))
-                              + QStringLiteral(": \u03C1 = ") + DisplayNumber(rho, 1) + QLatin1Char(' ')
-                              + TranslateText(QStringLiteral("Ohm")));
+        RichEdit1->AppendLine(LogLine(LineMark::Result, TranslateText(QStringLiteral("Characteristic impedance")),
+                                      DisplayNumber(rho, 1), TranslateText(QStringLiteral("Ohm")), u": \u03C1 = "));
     } catch (const std::exception&) {
         QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, TranslateText(QStringLiteral("Wrong data was entered")),
                         QMessageBox::Ok, this);

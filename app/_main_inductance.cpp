@@ -4,6 +4,7 @@
 #include "app/_main.h"
 #include "app/_main_forms.h"
 
+#include "engine/_log_line.h"
 #include "engine/Mathematics.h"
 #include "platform/TIniFile.h"
 #include "platform/TRadioGroup.h"
@@ -315,19 +316,19 @@ bool T_Spirex::InductanceInputStep(material& mt)
         if (stops(def.before))
             return false;
         const InductanceRowWidgets r = InductanceRowOf(*this, def.row);
-        const QString tab = QStringLiteral("\t") + r.caption->text();
+        const QString caption = r.caption->text();
         const long double value = FieldValue(d, def.field);
         const long double m = Multiplier(def.field.conv);
         switch (def.field.conv) {
         case Conv::Length:
         case Conv::Resistance:
-            RichEdit1->AppendLine(tab + QLatin1Char(' ') + DisplayNumber(value, m) + QLatin1Char(' ') + r.unit->text());
+            RichEdit1->AppendLine(LogLine(LineMark::Input, caption, DisplayNumber(value, m), r.unit->text()));
             break;
         case Conv::Frequency:
-            RichEdit1->AppendLine(tab + QStringLiteral(": ") + DisplayNumber(value, m) + QLatin1Char(' ') + r.unit->text());
+            RichEdit1->AppendLine(LogLine(LineMark::Input, caption, DisplayNumber(value, m), r.unit->text(), u": "));
             break;
         case Conv::AsEntered:
-        case Conv::Whole: RichEdit1->AppendLine(tab + QLatin1Char(' ') + DisplayNumber(value, 1)); break;
+        case Conv::Whole: RichEdit1->AppendLine(LogLine(LineMark::Input, caption, DisplayNumber(value, 1))); break;
         }
     }
 
