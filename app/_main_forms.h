@@ -195,6 +195,11 @@ Field CoilField(int form, int row, int variant);
 // ---------------------------------------------------------------------------------------------
 // Controls by row number
 
+// A row's caption (word-wrapped) or unit label, and its bevel line under the row; made hidden,
+// the panel builders show what a form uses.
+QLabel* NewRowLabel(QWidget* panel, const QString& name, const QRect& place, bool caption);
+QFrame* NewRowBevel(QWidget* panel, const QString& name, int top);
+
 TNumEditX* Edit(const T_Spirex& w, int row);
 QLabel* Caption(const T_Spirex& w, int row);
 QLabel* UnitLabel(const T_Spirex& w, int row);

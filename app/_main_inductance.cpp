@@ -52,19 +52,6 @@ void WarningBox(QWidget* parent, const QString& text)
     box.exec();
 }
 
-QLabel* NewRowLabel(QWidget* parent, const QString& name, const QRect& place, bool caption)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(place);
-    if (caption) {
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    l->hide();
-    return l;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -93,13 +80,7 @@ void T_Spirex::CreateInductanceTab()
         e->hide();
         *edits[i] = e;
         *units[i] = NewRowLabel(panel, QLatin1String(unitNames[i]), QRect(UnitLeft, g.unit, UnitWidth, UnitHeight), false);
-        auto* b = new QFrame(panel);
-        b->setObjectName(QLatin1String(bevelNames[i]));
-        b->setFrameShape(QFrame::HLine);
-        b->setFrameShadow(QFrame::Sunken);
-        b->setGeometry(BevelLeft, g.bevel, BevelWidth, 2);
-        b->hide();
-        *bevels[i] = b;
+        *bevels[i] = NewRowBevel(panel, QLatin1String(bevelNames[i]), g.bevel);
     }
 
     sRadioGroup4 = new TRadioGroup(panel);
