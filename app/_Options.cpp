@@ -1,6 +1,7 @@
 #include "app/_Options.h"
 
 #include "app/_main.h"
+#include "app/_main_units.h"
 #include "engine/_const.h"
 #include "platform/TIniFile.h"
 #include "platform/TMessages.h"
@@ -31,30 +32,18 @@ TfmOptions* fmOptions = nullptr;
 
 namespace {
 
-// One unit combo: its list in the resource module, its setting and its field of InitMeasure.
+// One unit combo: its quantity and the item shown when the setting is missing.
 struct UnitCombo {
-    int listId;
-    const char* key;
-    int defaultItem; // the item shown when the setting is missing
-    QString TMeasure::*name;
-    long double TMeasure::*multiplier;
+    const units::UnitQuantity* quantity;
+    int defaultItem;
 };
 
 const UnitCombo UnitCombos[4] = {
-    {2095, "Default_inductance", 1, &TMeasure::ssInductanceMeasureUnit, &TMeasure::dwInductanceMultiplier},
-    {2094, "Default_capacity", 2, &TMeasure::ssCapacityMeasureUnit, &TMeasure::dwCapacityMultiplier},
-    {2096, "Default_frequency", 2, &TMeasure::ssFrequencyMeasureUnit, &TMeasure::dwFrequencyMultiplier},
-    {2105, "Default_length", 0, &TMeasure::ssLengthMeasureUnit, &TMeasure::dwLengthMultiplier},
-};
+    {&units::Inductance, 1}, {&units::Capacity, 2}, {&units::Frequency, 2}, {&units::Length, 0}};
 
 const int Intervals[3] = {30, 60, 120};
 
 QString Tr(const QString& key) { return _Spirex ? _Spirex->TranslateText(key) : key; }
-
-QStringList UnitItems(int listId)
-{
-    return LoadLanguageString(listId).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-}
 
 // Position of a unit name in a list: the untranslated item equal to it (ignoring letter case).
 int UnitIndex(const QStringList& items, const QString& name)
@@ -278,7 +267,7 @@ void TfmOptions::FormShow()
     QComboBox* combos[4] = {sComboBox1, sComboBox2, sComboBox3, sComboBox4};
     for (int q = 0; q < 4; ++q) {
         combos[q]->clear();
-        for (const QString& item : UnitItems(UnitCombos[q].listId))
+        for (const QString& item : units::UnitList(UnitCombos[q].quantity->listId))
             combos[q]->addItem(Tr(item));
     }
     // 3. Decimals.
@@ -299,9 +288,9 @@ void TfmOptions::FormShow()
     // 6. Captions, and the units the settings hold.
     TranslateCaptions();
     for (int q = 0; q < 3 && ini; ++q) {
-        const QStringList items = UnitItems(UnitCombos[q].listId);
+        const QStringList items = units::UnitList(UnitCombos[q].quantity->listId);
         const QString fallback = UnitCombos[q].defaultItem < items.size() ? items[UnitCombos[q].defaultItem] : QString();
-        const QString unit = ini->ReadString(QStringLiteral("Measurement"), QLatin1String(UnitCombos[q].key), fallback);
+        const QString unit = ini->ReadString(QStringLiteral("Measurement"), QLatin1String(UnitCombos[q].quantity->key), fallback);
         const int index = UnitIndex(items, unit);
         combos[q]->setCurrentIndex(index >= 0 ? index : combos[q]->findText(unit, Qt::MatchFixedString));
     }
@@ -315,7 +304,7 @@ void TfmOptions::FormShow()
     // 8. The wire system and the length unit in use.
     if (_Spirex)
         sComboBox5->setCurrentIndex(_Spirex->IsAWG == 0 ? 0 : 1);
-    const QStringList lengths = UnitItems(UnitCombos[3].listId);
+    const QStringList lengths = units::UnitList(UnitCombos[3].quantity->listId);
     const int length = UnitIndex(lengths, InitMeasure.ssLengthMeasureUnit);
     sComboBox4->setCurrentIndex(length >= 0 ? length : sComboBox4->findText(InitMeasure.ssLengthMeasureUnit, Qt::MatchFixedString));
     FFilling = false;
@@ -326,7 +315,7 @@ void TfmOptions::FormActivate()
     // The combos show the units in use, whatever the settings hold.
     QComboBox* combos[4] = {sComboBox1, sComboBox2, sComboBox3, sComboBox4};
     for (int q = 0; q < 4; ++q) {
-        const int index = UnitIndex(UnitItems(UnitCombos[q].listId), InitMeasure.*(UnitCombos[q].name));
+        const int index = UnitIndex(units::UnitList(UnitCombos[q].quantity->listId), InitMeasure.*(UnitCombos[q].quantity->name));
         if (index >= 0 && index < combos[q]->count())
             combos[q]->setCurrentIndex(index);
     }
@@ -405,8 +394,8 @@ void TfmOptions::sBitBtn1Click()
         // 1. The units: the item whose translation the combo shows.
         QComboBox* combos[4] = {sComboBox1, sComboBox2, sComboBox3, sComboBox4};
         for (int q = 0; q < 4; ++q) {
-            const UnitCombo& u = UnitCombos[q];
-            const QStringList items = UnitItems(u.listId);
+            const units::UnitQuantity& u = *UnitCombos[q].quantity;
+            const QStringList items = units::UnitList(u.listId);
             const QString shown = combos[q]->currentText();
             for (int i = 0; i < items.size(); ++i) {
                 if (Tr(items[i]).compare(shown, Qt::CaseInsensitive) != 0)

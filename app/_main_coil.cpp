@@ -52,33 +52,17 @@ void T_Spirex::CreateCoilTab()
     const char* const unitNames[] = {"sLabel3", "sLabel5", "sLabel7", "sLabel9", "sLabel11", "sLabel13", "sLabel33"};
     for (int i = 0; i < 7; ++i) {
         const int row = i + 1;
-        auto* caption = new QLabel(panel);
-        caption->setObjectName(QLatin1String(captionNames[i]));
         const RowTops tops = RowPlace(row);
-        caption->setGeometry(CaptionLeft, tops.caption, CaptionWidth, tops.captionHeight);
-        caption->setWordWrap(true);
-        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        caption->hide();
-        *captions[i] = caption;
+        *captions[i] = NewRowLabel(panel, QLatin1String(captionNames[i]),
+                                   QRect(CaptionLeft, tops.caption, CaptionWidth, tops.captionHeight), true);
 
         auto* edit = new TNumEditX(panel);
         edit->setObjectName(QStringLiteral("NumEditX%1").arg(row));
         edit->setGeometry(EditLeft, tops.edit, EditWidth, EditHeight);
         *edits[i] = edit;
 
-        auto* unit = new QLabel(panel);
-        unit->setObjectName(QLatin1String(unitNames[i]));
-        unit->setGeometry(UnitLeft, tops.unit, UnitWidth, UnitHeight);
-        unit->hide();
-        *units[i] = unit;
-
-        auto* bevel = new QFrame(panel);
-        bevel->setObjectName(QStringLiteral("sBevel%1").arg(row));
-        bevel->setFrameShape(QFrame::HLine);
-        bevel->setFrameShadow(QFrame::Sunken);
-        bevel->setGeometry(BevelLeft, tops.bevel, BevelWidth, 2);
-        bevel->hide();
-        *bevels[i] = bevel;
+        *units[i] = NewRowLabel(panel, QLatin1String(unitNames[i]), QRect(UnitLeft, tops.unit, UnitWidth, UnitHeight), false);
+        *bevels[i] = NewRowBevel(panel, QStringLiteral("sBevel%1").arg(row), tops.bevel);
     }
 
     sRadioGroup1 = new TRadioGroup(panel);

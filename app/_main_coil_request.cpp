@@ -3,6 +3,7 @@
 #include "app/_main.h"
 #include "app/_main_forms.h"
 
+#include "engine/_log_line.h"
 #include "platform/TIniFile.h"
 #include "platform/TRadioGroup.h"
 #include "platform/TRichEdit.h"
@@ -51,8 +52,7 @@ public:
 
     void Measured(int row)
     {
-        Line(QLatin1Char('\t') + Caption(W, row)->text() + QLatin1Char(' ') + DisplayNumber(Stored(row), StoredWith(row))
-             + QLatin1Char(' ') + UnitLabel(W, row)->text());
+        Line(LogLine(LineMark::Input, Caption(W, row)->text(), DisplayNumber(Stored(row), StoredWith(row)), UnitLabel(W, row)->text()));
     }
 
     void Wire(int row)
@@ -60,16 +60,16 @@ public:
         QString gauge;
         if (W.IsAWG == 1 && W.AWG > 0)
             gauge = QStringLiteral(" (AWG-") + QString::number(W.AWG) + QLatin1Char(')');
-        Line(QLatin1Char('\t') + Caption(W, row)->text() + QLatin1Char(' ') + DisplayNumber(Stored(row), StoredWith(row))
-             + QLatin1Char(' ') + UnitLabel(W, row)->text() + gauge);
+        Line(LogLine(LineMark::Input, Caption(W, row)->text(), DisplayNumber(Stored(row), StoredWith(row)), UnitLabel(W, row)->text())
+             + gauge);
     }
 
     void Count(int row)
     {
-        Line(QLatin1Char('\t') + Caption(W, row)->text() + QLatin1Char(' ') + DisplayNumber(Stored(row), 1));
+        Line(LogLine(LineMark::Input, Caption(W, row)->text(), DisplayNumber(Stored(row), 1)));
     }
 
-    void Choice(const QString& caption, const QString& text) { Line(QLatin1Char('\t') + caption + QStringLiteral(": ") + text); }
+    void Choice(const QString& caption, const QString& text) { Line(LogLine(LineMark::Input, caption, text, std::nullopt, u": ")); }
 
     // A warning check: the text as it is, in a warning box.
     void Warn(bool failed, const char* text)
@@ -109,7 +109,7 @@ void T_Spirex::CoilInputs::Read(material& mt, int& wireType)
         case Op::Material: mt = MaterialOfIndex(W.sRadioGroup6->ItemIndex()); break;
         case Op::InsulationLine:
             if (IsRussian(W))
-                Line(QLatin1Char('\t') + W.sLabel8->text() + QLatin1Char(' ') + W.sComboBox2->currentText());
+                Line(LogLine(LineMark::Input, W.sLabel8->text(), W.sComboBox2->currentText()));
             break;
         case Op::InsulationChoice:
             if (!W.sComboBox2->isHidden())
@@ -138,14 +138,14 @@ void T_Spirex::CoilInputs::Read(material& mt, int& wireType)
                 return g && g->ItemIndex() >= 0 && g->ItemIndex() < g->Items().size();
             };
             if (selected(W.sRadioGroup2))
-                Line(QLatin1Char('\t') + W.sRadioGroup2->Items().at(W.sRadioGroup2->ItemIndex()));
+                Line(LogLine(LineMark::Input, W.sRadioGroup2->Items().at(W.sRadioGroup2->ItemIndex())));
             else if (selected(W.sRadioGroup3))
-                Line(QLatin1Char('\t') + W.sRadioGroup3->Items().at(W.sRadioGroup3->ItemIndex()));
+                Line(LogLine(LineMark::Input, W.sRadioGroup3->Items().at(W.sRadioGroup3->ItemIndex())));
             break;
         }
         case Op::SetRatio: d.pcb_ratio = W.sTrackBar1->value() / 10.0L; break;
         case Op::RatioLine:
-            Line(QLatin1Char('\t') + W.sGroupBox6->title() + QStringLiteral(": ") + GeneralFormat(d.pcb_ratio));
+            Choice(W.sGroupBox6->title(), GeneralFormat(d.pcb_ratio));
             break;
         }
     }

@@ -1,8 +1,10 @@
 // Tab "Contur": a parallel LC circuit at resonance. One of frequency, inductance and capacitance
 // is computed from the other two, at once in the interface thread.
 #include "app/_main.h"
+#include "app/_main_units.h"
 
 #include "engine/_coil_form.h"
+#include "engine/_log_line.h"
 #include "engine/Mathematics.h"
 #include "platform/TIniFile.h"
 #include "platform/TRadioGroup.h"
@@ -27,6 +29,36 @@ constexpr int InductanceText = textid::CircuitInductance;
 
 const QString SaveData = QStringLiteral("SaveData");
 const QString CircuitInit = QStringLiteral("Circuit_init");
+
+// A quantity of the circuit: its units, where d keeps it, the text naming it and how it follows
+// from the other two at resonance.
+struct CircuitQuantity {
+    const units::UnitQuantity* unit;
+    Extended TIData::*field;
+    int textId;
+    long double (*solve)(const TIData& d);
+};
+
+// The quantity of an edit (pair 0 upper, 1 lower) or of the result (pair 2) in an arrangement;
+// null outside the three arrangements.
+const CircuitQuantity* CircuitOf(int arrangement, int pair)
+{
+    static const CircuitQuantity quantities[] = {
+        {&units::Inductance, &TIData::Induct, InductanceText,
+         [](const TIData& d) { return ResonanceInductance(d.Capacity, d.Frequency); }},
+        {&units::Capacity, &TIData::Capacity, CapacityText,
+         [](const TIData& d) { return ResonanceCapacity(d.Induct, d.Frequency); }},
+        {&units::Frequency, &TIData::Frequency, FrequencyText,
+         [](const TIData& d) { return ResonanceFrequency(d.Induct, d.Capacity); }},
+    };
+    const units::UnitQuantity* unit = units::LcQuantity(arrangement, pair);
+    for (const CircuitQuantity& q : quantities)
+        if (q.unit == unit)
+            return &q;
+    return nullptr;
+}
+
+long double UnitMultiplier(const CircuitQuantity& q) { return InitMeasure.*(q.unit->multiplier); }
 
 } // namespace
 
@@ -69,30 +101,14 @@ void T_Spirex::BuildCircuitPanel()
 void T_Spirex::sRadioGroup5Click()
 {
     const int index = sRadioGroup5->ItemIndex();
-    const TMeasure& m = InitMeasure;
-    switch (index) {
-    case 0:
-        SetLocalizedCaption(sGroupBox4, InductanceText);
-        SetLocalizedCaption(sGroupBox5, CapacityText);
-        SetLocalizedCaption(sBitBtn1, FrequencyText);
-        NumEditX15->SetValue(d.Induct / m.dwInductanceMultiplier);
-        NumEditX16->SetValue(d.Capacity / m.dwCapacityMultiplier);
-        break;
-    case 1:
-        SetLocalizedCaption(sGroupBox4, CapacityText);
-        SetLocalizedCaption(sGroupBox5, FrequencyText);
-        SetLocalizedCaption(sBitBtn1, InductanceText);
-        NumEditX15->SetValue(d.Capacity / m.dwCapacityMultiplier);
-        NumEditX16->SetValue(d.Frequency / m.dwFrequencyMultiplier);
-        break;
-    case 2:
-        SetLocalizedCaption(sGroupBox4, InductanceText);
-        SetLocalizedCaption(sGroupBox5, FrequencyText);
-        SetLocalizedCaption(sBitBtn1, CapacityText);
-        NumEditX15->SetValue(d.Induct / m.dwInductanceMultiplier);
-        NumEditX16->SetValue(d.Frequency / m.dwFrequencyMultiplier);
-        break;
-    default: break;
+    if (const CircuitQuantity* result = CircuitOf(index, 2)) {
+        const CircuitQuantity& upper = *CircuitOf(index, 0);
+        const CircuitQuantity& lower = *CircuitOf(index, 1);
+        SetLocalizedCaption(sGroupBox4, upper.textId);
+        SetLocalizedCaption(sGroupBox5, lower.textId);
+        SetLocalizedCaption(sBitBtn1, result->textId);
+        NumEditX15->SetValue(d.*upper.field / UnitMultiplier(upper));
+        NumEditX16->SetValue(d.*lower.field / UnitMultiplier(lower));
     }
     SettingsIni->WriteInteger(SaveData, CircuitInit, index);
     LoadMeasureUnits();
@@ -100,24 +116,14 @@ void T_Spirex::sRadioGroup5Click()
 
 void T_Spirex::NumEditX15Exit()
 {
-    const long double v = NumEditX15->Value();
-    switch (sRadioGroup5->ItemIndex()) {
-    case 0:
-    case 2: d.Induct = v * InitMeasure.dwInductanceMultiplier; break;
-    case 1: d.Capacity = v * InitMeasure.dwCapacityMultiplier; break;
-    default: break;
-    }
+    if (const CircuitQuantity* q = CircuitOf(sRadioGroup5->ItemIndex(), 0))
+        d.*q->field = NumEditX15->Value() * UnitMultiplier(*q);
 }
 
 void T_Spirex::NumEditX16Exit()
 {
-    const long double v = NumEditX16->Value();
-    switch (sRadioGroup5->ItemIndex()) {
-    case 0: d.Capacity = v * InitMeasure.dwCapacityMultiplier; break;
-    case 1:
-    case 2: d.Frequency = v * InitMeasure.dwFrequencyMultiplier; break;
-    default: break;
-    }
+    if (const CircuitQuantity* q = CircuitOf(sRadioGroup5->ItemIndex(), 1))
+        d.*q->field = NumEditX16->Value() * UnitMultiplier(*q);
 }
 
 void T_Spirex::sBitBtn1Click()
@@ -127,44 +133,28 @@ void T_Spirex::sBitBtn1Click()
     // One guarded block from the inputs to the impedance: a circuit that cannot be solved, or
     // whose impedance cannot be formed, ends with the message and no further line.
     try {
-        const TMeasure& m = InitMeasure;
         auto inputLine = [](const QGroupBox* box, const TNumEditX* edit, const QToolButton* unit) {
-            return QStringLiteral("\t") + box->title() + QLatin1Char(' ') + GeneralFormat(RoundResult(edit->Value()))
-                   + QLatin1Char(' ') + unit->text();
+            return LogLine(LineMark::Input, box->title(), DisplayNumber(edit->Value(), 1), unit->text());
         };
         auto resultLine = [this](long double v, long double multiplier, const QString& unit) {
-            RichEdit1->AppendLine(QStringLiteral("=>") + sBitBtn1->text() + QLatin1Char(' ') + DisplayNumber(v, multiplier)
-                                  + QLatin1Char(' ') + TranslateText(unit));
+            RichEdit1->AppendLine(LogLine(LineMark::Result, sBitBtn1->text(), DisplayNumber(v, multiplier), TranslateText(unit)));
         };
         RichEdit1->AppendLine(inputLine(sGroupBox4, NumEditX15, sLabel29));
         RichEdit1->AppendLine(inputLine(sGroupBox5, NumEditX16, sLabel30));
 
-        switch (sRadioGroup5->ItemIndex()) {
-        case 0:
-            d.Induct = NumEditX15->Value() * m.dwInductanceMultiplier;
-            d.Capacity = NumEditX16->Value() * m.dwCapacityMultiplier;
-            d.Frequency = ResonanceFrequency(d.Induct, d.Capacity);
-            resultLine(d.Frequency, m.dwFrequencyMultiplier, m.ssFrequencyMeasureUnit);
-            break;
-        case 1:
-            d.Capacity = NumEditX15->Value() * m.dwCapacityMultiplier;
-            d.Frequency = NumEditX16->Value() * m.dwFrequencyMultiplier;
-            d.Induct = ResonanceInductance(d.Capacity, d.Frequency);
-            resultLine(d.Induct, m.dwInductanceMultiplier, m.ssInductanceMeasureUnit);
-            break;
-        case 2:
-            d.Induct = NumEditX15->Value() * m.dwInductanceMultiplier;
-            d.Frequency = NumEditX16->Value() * m.dwFrequencyMultiplier;
-            d.Capacity = ResonanceCapacity(d.Induct, d.Frequency);
-            resultLine(d.Capacity, m.dwCapacityMultiplier, m.ssCapacityMeasureUnit);
-            break;
-        default: break;
+        const int index = sRadioGroup5->ItemIndex();
+        if (const CircuitQuantity* result = CircuitOf(index, 2)) {
+            const CircuitQuantity& upper = *CircuitOf(index, 0);
+            const CircuitQuantity& lower = *CircuitOf(index, 1);
+            d.*upper.field = NumEditX15->Value() * UnitMultiplier(upper);
+            d.*lower.field = NumEditX16->Value() * UnitMultiplier(lower);
+            d.*result->field = result->solve(d);
+            resultLine(d.*result->field, UnitMultiplier(*result), InitMeasure.*(result->unit->name));
         }
 
         const long double rho = CharacteristicImpedance(d.Induct, d.Capacity);
-        RichEdit1->AppendLine(QStringLiteral("=>") + TranslateText(QStringLiteral("Characteristic impedance"))
-                              + QStringLiteral(": \u03C1 = ") + DisplayNumber(rho, 1) + QLatin1Char(' ')
-                              + TranslateText(QStringLiteral("Ohm")));
+        RichEdit1->AppendLine(LogLine(LineMark::Result, TranslateText(QStringLiteral("Characteristic impedance")),
+                                      DisplayNumber(rho, 1), TranslateText(QStringLiteral("Ohm")), u": \u03C1 = "));
     } catch (const std::exception&) {
         QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, TranslateText(QStringLiteral("Wrong data was entered")),
                         QMessageBox::Ok, this);

@@ -355,6 +355,30 @@ geometry::RowTops geometry::InductanceRowPlace(int row)
     }
 }
 
+QLabel* NewRowLabel(QWidget* panel, const QString& name, const QRect& place, bool caption)
+{
+    auto* l = new QLabel(panel);
+    l->setObjectName(name);
+    l->setGeometry(place);
+    if (caption) {
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    l->hide();
+    return l;
+}
+
+QFrame* NewRowBevel(QWidget* panel, const QString& name, int top)
+{
+    auto* b = new QFrame(panel);
+    b->setObjectName(name);
+    b->setFrameShape(QFrame::HLine);
+    b->setFrameShadow(QFrame::Sunken);
+    b->setGeometry(geometry::BevelLeft, top, geometry::BevelWidth, 2);
+    b->hide();
+    return b;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Helpers
 

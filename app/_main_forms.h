@@ -196,6 +196,11 @@ Field CoilField(int form, int row, int variant);
 // Controls by row number: the window's T_Spirex::Edit, Caption, UnitLabel, Bevel and
 // InductanceRowOf (defined in app/_main_forms.cpp)
 
+// A row's caption (word-wrapped) or unit label, and its bevel line under the row; made hidden,
+// the panel builders show what a form uses.
+QLabel* NewRowLabel(QWidget* panel, const QString& name, const QRect& place, bool caption);
+QFrame* NewRowBevel(QWidget* panel, const QString& name, int top);
+
 // Rows of the tab "Inductance", 1 to 8.
 struct InductanceRowWidgets {
     QLabel* caption;

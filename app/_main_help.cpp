@@ -2,6 +2,7 @@
 // the folder "Save" beside the program, and a saved file is handed to the desktop to show.
 #include "app/_main.h"
 
+#include "engine/_coil_form.h"
 #include "engine/_const.h"
 #include "platform/TRichEdit.h"
 
@@ -61,7 +62,7 @@ QUrl T_Spirex::HelpPageUrl() const
     const HelpPage* page = nullptr;
     if (sPageControl1->currentIndex() == ConturPage)
         page = &CircuitPage;
-    else if (FormCoil >= 0 && FormCoil <= 10)
+    else if (coilform::IsForm(FormCoil))
         page = &CoilFormPages[FormCoil];
     if (!page)
         return QUrl();

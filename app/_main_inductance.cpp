@@ -4,6 +4,7 @@
 #include "app/_main.h"
 #include "app/_main_forms.h"
 
+#include "engine/_log_line.h"
 #include "engine/Mathematics.h"
 #include "platform/TIniFile.h"
 #include "platform/TRadioGroup.h"
@@ -51,19 +52,6 @@ void WarningBox(QWidget* parent, const QString& text)
     box.exec();
 }
 
-QLabel* NewRowLabel(QWidget* parent, const QString& name, const QRect& place, bool caption)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(place);
-    if (caption) {
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    l->hide();
-    return l;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -92,13 +80,7 @@ void T_Spirex::CreateInductanceTab()
         e->hide();
         *edits[i] = e;
         *units[i] = NewRowLabel(panel, QLatin1String(unitNames[i]), QRect(UnitLeft, g.unit, UnitWidth, UnitHeight), false);
-        auto* b = new QFrame(panel);
-        b->setObjectName(QLatin1String(bevelNames[i]));
-        b->setFrameShape(QFrame::HLine);
-        b->setFrameShadow(QFrame::Sunken);
-        b->setGeometry(BevelLeft, g.bevel, BevelWidth, 2);
-        b->hide();
-        *bevels[i] = b;
+        *bevels[i] = NewRowBevel(panel, QLatin1String(bevelNames[i]), g.bevel);
     }
 
     sRadioGroup4 = new TRadioGroup(panel);
@@ -315,19 +297,19 @@ bool T_Spirex::InductanceInputStep(material& mt)
         if (stops(def.before))
             return false;
         const InductanceRowWidgets r = InductanceRowOf(*this, def.row);
-        const QString tab = QStringLiteral("\t") + r.caption->text();
+        const QString caption = r.caption->text();
         const long double value = FieldValue(d, def.field);
         const long double m = Multiplier(def.field.conv);
         switch (def.field.conv) {
         case Conv::Length:
         case Conv::Resistance:
-            RichEdit1->AppendLine(tab + QLatin1Char(' ') + DisplayNumber(value, m) + QLatin1Char(' ') + r.unit->text());
+            RichEdit1->AppendLine(LogLine(LineMark::Input, caption, DisplayNumber(value, m), r.unit->text()));
             break;
         case Conv::Frequency:
-            RichEdit1->AppendLine(tab + QStringLiteral(": ") + DisplayNumber(value, m) + QLatin1Char(' ') + r.unit->text());
+            RichEdit1->AppendLine(LogLine(LineMark::Input, caption, DisplayNumber(value, m), r.unit->text(), u": "));
             break;
         case Conv::AsEntered:
-        case Conv::Whole: RichEdit1->AppendLine(tab + QLatin1Char(' ') + DisplayNumber(value, 1)); break;
+        case Conv::Whole: RichEdit1->AppendLine(LogLine(LineMark::Input, caption, DisplayNumber(value, 1))); break;
         }
     }
 

@@ -3,6 +3,7 @@
 #include "app/_main.h"
 #include "app/_wait.h"
 #include "engine/_coil_form.h"
+#include "engine/_log_line.h"
 #include "platform/TRadioGroup.h"
 #include "platform/TRichEdit.h"
 #include "shared/InsertBitmapToRichEdit.h"
@@ -25,9 +26,8 @@ void T_Spirex::WriteResultHeader(QStringList& list)
     case 0:
         list << TranslateText(QStringLiteral("Coil calculation"));
         list << QStringLiteral("\u2014 ") + sLabelFX4->text();
-        list << QStringLiteral("\t") + TranslateText(QStringLiteral("Coil inductance")) + QLatin1Char(' ')
-                + DisplayNumber(d.Induct, InitMeasure.dwInductanceMultiplier) + QLatin1Char(' ')
-                + TranslateText(InitMeasure.ssInductanceMeasureUnit);
+        list << LogLine(LineMark::Input, TranslateText(QStringLiteral("Coil inductance")),
+                        DisplayNumber(d.Induct, InitMeasure.dwInductanceMultiplier), TranslateText(InitMeasure.ssInductanceMeasureUnit));
         break;
     case 1:
         list << TranslateText(QStringLiteral("Inductance calculation"));

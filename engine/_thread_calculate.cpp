@@ -25,21 +25,6 @@ long double Physical(long double v)
 }
 }
 
-QString GeneralFormat(long double v)
-{
-    // Results are stored as doubles; one beyond their range is no result.
-    if (!(std::fabs(v) <= DBL_MAX))
-        throw EReportError("number out of range");
-    return FloatToStr(v);
-}
-
-QString DisplayNumber(long double v, long double multiplier)
-{
-    if (InitMeasure.dwAccuracy > 20)
-        throw EReportError("number of decimals out of range");
-    return GeneralFormat(RoundResult(mathchk::div(v, multiplier)));
-}
-
 TThreadCalculate::TThreadCalculate(bool CreateSuspennded, const TIData& _d, TMeasure _InitMeasure,
                                    int _FormCoil, material _mt, int _WireType, int gParam, int _tab,
                                    TCalculationHost* host, TReportView view)
@@ -122,24 +107,30 @@ QString TThreadCalculate::Text(int id) const { return host_->Translate(LoadLangu
 
 void TThreadCalculate::ValueLine(const QString& label, long double v, long double m, const QString& unit)
 {
-    host_->LogAddLine(QStringLiteral("=>") + label + QLatin1Char(' ') + DisplayNumber(Physical(v), m) + QLatin1Char(' ') + unit);
+    host_->LogAddLine(LogLine(LineMark::Result, label, DisplayNumber(Physical(v), m), unit));
 }
 
 void TThreadCalculate::CountLine(const QString& label, long double v)
 {
-    host_->LogAddLine(QStringLiteral("=>") + label + QLatin1Char(' ') + DisplayNumber(Physical(v), 1));
+    host_->LogAddLine(LogLine(LineMark::Result, label, DisplayNumber(Physical(v), 1)));
 }
 
 void TThreadCalculate::WireLine(const QString& label, long double value, const QString& unitText)
 {
-    host_->LogAddLine(QStringLiteral("=>") + host_->Translate(label) + QLatin1Char(' ') + DisplayNumber(Physical(value), 1)
-                      + QLatin1Char(' ') + host_->Translate(unitText));
+    host_->LogAddLine(LogLine(LineMark::Result, host_->Translate(label), DisplayNumber(Physical(value), 1), host_->Translate(unitText)));
 }
 
 void TThreadCalculate::FailureLine(bool arrow)
 {
     host_->LogAddLine((arrow ? QStringLiteral("=>") : QString()) + host_->Translate(QStringLiteral("Coil can not be realized"))
                       + QLatin1Char('!'));
+}
+
+void TThreadCalculate::LoopQualityLine()
+{
+    const int Q = static_cast<int>(Physical(LoopQualityFactor(mt, d.Induct, d.D_loop, d.D0, d.Frequency)));
+    host_->LogAddLine(LogLine(LineMark::Result, host_->Translate(QStringLiteral("Coil constructive q-factor")), QString::number(Q),
+                              std::nullopt, u": Q = "));
 }
 
 void TThreadCalculate::ShowResult()
@@ -242,8 +233,7 @@ void TThreadCalculate::WriteCoilTab(bool realized)
             return;
         }
         ValueLine(Text(LoopDiameterResult), d.D_loop, len, unit1);
-        host_->LogAddLine(QStringLiteral("=>") + host_->Translate(QStringLiteral("Coil constructive q-factor")) + QStringLiteral(": Q =")
-                          + QLatin1Char(' ') + QString::number(static_cast<int>(Physical(LoopQualityFactor(mt, d.Induct, d.D_loop, d.D0, d.Frequency)))));
+        LoopQualityLine();
         return;
     case CloseWound:
         if (index == 0) {
@@ -342,8 +332,7 @@ void TThreadCalculate::WriteInductanceTab()
     switch (FormCoil) {
     case Loop:
         ValueLine(Text(InductanceL), d.Induct, ind, unit);
-        host_->LogAddLine(QStringLiteral("=>") + host_->Translate(QStringLiteral("Coil constructive q-factor")) + QStringLiteral(": Q =")
-                          + QLatin1Char(' ') + QString::number(static_cast<int>(Physical(LoopQualityFactor(mt, d.Induct, d.D_loop, d.D0, d.Frequency)))));
+        LoopQualityLine();
         return;
     case CloseWound:
     case Pitched:
@@ -361,10 +350,12 @@ void TThreadCalculate::WriteInductanceTab()
         return;
     case Multilayer:
         if (index == 0) {
-            host_->LogAddLine(QStringLiteral("=>") + Text(InductanceL) + QLatin1Char(' ') + DisplayNumber(Physical(result1.sec), ind)
-                              + QStringLiteral("...") + DisplayNumber(Physical(result1.w), ind) + QLatin1Char(' ') + unit);
-            host_->LogAddLine(QStringLiteral("=>") + Text(Turns) + QLatin1Char(' ') + DisplayNumber(Physical(result1.thd), 1)
-                              + QStringLiteral("...") + DisplayNumber(Physical(result1.fourth), 1));
+            // The bounds the winding allows, as "lower...upper".
+            const auto range = [](long double lower, long double upper, long double m) {
+                return DisplayNumber(Physical(lower), m) + QStringLiteral("...") + DisplayNumber(Physical(upper), m);
+            };
+            host_->LogAddLine(LogLine(LineMark::Result, Text(InductanceL), range(result1.sec, result1.w, ind), unit));
+            host_->LogAddLine(LogLine(LineMark::Result, Text(Turns), range(result1.thd, result1.fourth, 1)));
         } else if (index == 1) {
             ValueLine(Text(InductanceL), result1.w, ind, unit);
         }
@@ -392,10 +383,10 @@ void TThreadCalculate::AdditionalResults(bool coilTab)
     const int csDecimals = (coilTab && (FormCoil == coilform::Pitched || FormCoil == coilform::Polygon)) ? static_cast<int>(InitMeasure.dwAccuracy) : 2;
     if (csDecimals > 20)
         throw EReportError("number of decimals out of range");
-    host_->LogAddLine(QStringLiteral("=>") + host_->Translate(QStringLiteral("Self-capacitance")) + QStringLiteral(": Cs = ")
-                      + GeneralFormat(RoundTo(Cs, csDecimals)) + QLatin1Char(' ') + host_->Translate(QStringLiteral("pF")));
-    host_->LogAddLine(QStringLiteral("=>") + host_->Translate(QStringLiteral("Coil self-resonance frequency")) + QStringLiteral(": Fsr = ")
-                      + DisplayNumber(Fsr, 1) + QLatin1Char(' ') + host_->Translate(QStringLiteral("MHz")));
+    host_->LogAddLine(LogLine(LineMark::Result, host_->Translate(QStringLiteral("Self-capacitance")),
+                              GeneralFormat(RoundTo(Cs, csDecimals)), host_->Translate(QStringLiteral("pF")), u": Cs = "));
+    host_->LogAddLine(LogLine(LineMark::Result, host_->Translate(QStringLiteral("Coil self-resonance frequency")),
+                              DisplayNumber(Fsr, 1), host_->Translate(QStringLiteral("MHz")), u": Fsr = "));
 
     const QString warning = QStringLiteral("\r=>") + host_->Translate(QStringLiteral("Working frequency")) + QStringLiteral("> 0.7 * ")
         + host_->Translate(QStringLiteral("Coil self-resonance frequency")) + QLatin1Char('!');
@@ -406,14 +397,15 @@ void TThreadCalculate::AdditionalResults(bool coilTab)
     }
     if (!view_.materialSelected)
         throw EReportError("no wire material selected");
-    host_->LogAddLine(QStringLiteral("=>") + host_->Translate(QStringLiteral("Coil constructive q-factor")) + QStringLiteral(": Q = ")
-                      + QString::number(Q) + QStringLiteral(" (") + view_.materialCaption + QStringLiteral(": ") + view_.materialItem
-                      + QLatin1Char(')'));
+    host_->LogAddLine(LogLine(LineMark::Result, host_->Translate(QStringLiteral("Coil constructive q-factor")),
+                              QString::number(Q) + QStringLiteral(" (") + view_.materialCaption + QStringLiteral(": ")
+                                  + view_.materialItem + QLatin1Char(')'),
+                              std::nullopt, u": Q = "));
     d.Capacity = ResonanceCapacity(d.Induct, d.Frequency);
     const long double ESR = div(CharacteristicImpedance(d.Induct, d.Capacity), Q);
-    host_->LogAddLine(QStringLiteral("=>") + host_->Translate(QStringLiteral("Loss resistance")) + QStringLiteral(": ")
-                      + host_->Translate(QStringLiteral("ESR")) + QLatin1Char('=') + DisplayNumber(Physical(ESR), 1) + QLatin1Char(' ')
-                      + host_->Translate(QStringLiteral("Ohm")));
+    host_->LogAddLine(LogLine(LineMark::Result, host_->Translate(QStringLiteral("Loss resistance")), DisplayNumber(Physical(ESR), 1),
+                              host_->Translate(QStringLiteral("Ohm")),
+                              QString(QStringLiteral(": ") + host_->Translate(QStringLiteral("ESR")) + QLatin1Char('='))));
     if (coilTab && view_.addResultDown) {
         if (tooHigh)
             host_->LogAddLine(warning);
@@ -430,17 +422,17 @@ void TThreadCalculate::ShowCircuitResult(long double Q, long double Cs)
                       + QStringLiteral(" -------------"));
     d.Capacity = ResonanceCapacity(d.Induct, d.Frequency);
     const long double Ck = d.Capacity - Cs;
-    host_->LogAddLine(QStringLiteral("=> ") + host_->Translate(QStringLiteral("Circuit capacitance:")) + QStringLiteral(": Ck = ")
-                      + DisplayNumber(Ck, InitMeasure.dwCapacityMultiplier) + QLatin1Char(' ')
-                      + host_->Translate(InitMeasure.ssCapacityMeasureUnit));
+    host_->LogAddLine(LogLine(LineMark::CircuitResult, host_->Translate(QStringLiteral("Circuit capacitance:")),
+                              DisplayNumber(Ck, InitMeasure.dwCapacityMultiplier), host_->Translate(InitMeasure.ssCapacityMeasureUnit),
+                              u": Ck = "));
     const long double rho = CharacteristicImpedance(d.Induct, d.Capacity);
-    host_->LogAddLine(QStringLiteral("=> ") + host_->Translate(QStringLiteral("Characteristic impedance")) + QStringLiteral(": ρ = ")
-                      + GeneralFormat(RoundTo(Physical(rho), 0)) + QLatin1Char(' ') + host_->Translate(QStringLiteral("Ohm")));
+    host_->LogAddLine(LogLine(LineMark::CircuitResult, host_->Translate(QStringLiteral("Characteristic impedance")),
+                              GeneralFormat(RoundTo(Physical(rho), 0)), host_->Translate(QStringLiteral("Ohm")), u": \u03C1 = "));
     const long double Qt = div(1.0L, div(1.0L, Q) + 0.001L);
     const long double Re = rho * Qt;
-    host_->LogAddLine(QStringLiteral("=> ") + host_->Translate(QStringLiteral("Equivalent resistance")) + QStringLiteral(" Re = ")
-                      + DisplayNumber(Physical(Re), 1000) + QLatin1Char(' ') + host_->Translate(QStringLiteral("kOhm")));
+    host_->LogAddLine(LogLine(LineMark::CircuitResult, host_->Translate(QStringLiteral("Equivalent resistance")),
+                              DisplayNumber(Physical(Re), 1000), host_->Translate(QStringLiteral("kOhm")), u" Re = "));
     const long double df = div(d.Frequency, Qt);
-    host_->LogAddLine(QStringLiteral("=> ") + host_->Translate(QStringLiteral("Bandwidth")) + QStringLiteral(": 3dBΔf = ")
-                      + DisplayNumber(Physical(df), 1) + QLatin1Char(' ') + host_->Translate(QStringLiteral("kHz")));
+    host_->LogAddLine(LogLine(LineMark::CircuitResult, host_->Translate(QStringLiteral("Bandwidth")), DisplayNumber(Physical(df), 1),
+                              host_->Translate(QStringLiteral("kHz")), u": 3dB\u0394f = "));
 }

@@ -5,6 +5,7 @@
 #include "engine/_calculate_Q.h"
 #include "engine/_coil_form.h"
 #include "engine/_const.h"
+#include "engine/_log_line.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,18 +38,6 @@ public:
     virtual void GiveWindowBack(bool waitHiddenLast) = 0;
     virtual void ShowErrorBox(const QString& text) = 0;
     virtual void SetRecord(const TIData& d) = 0;
-};
-
-// The log's general number format: at most 15 significant digits, fixed for 0.0001 <= |v| < 1e15,
-// else scientific as 1.2E-6; the locale's decimal separator.
-QString GeneralFormat(long double v);
-// A value divided by its unit multiplier, rounded to the decimals of InitMeasure, general format.
-QString DisplayNumber(long double v, long double multiplier);
-
-// Raised inside the report when its lines cannot be formed; handled like an arithmetic fault.
-class EReportError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 class TThreadCalculate : public QThread {
@@ -91,6 +80,7 @@ private:
     void CountLine(const QString& label, long double v);
     void WireLine(const QString& label, long double value, const QString& unitText);
     void FailureLine(bool arrow);
+    void LoopQualityLine();
 
     TCalculationHost* host_;
     TReportView view_;

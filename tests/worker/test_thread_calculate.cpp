@@ -122,6 +122,23 @@ TEST(GeneralFormat, DisplayNumberRoundsToAccuracy)
     InitMeasure.dwAccuracy = saved;
 }
 
+TEST(LogLine, MarksSeparatorsAndUnits)
+{
+    const struct { QString line, expected; } cases[] = {
+        {LogLine(LineMark::Input, "D:", "12", QStringLiteral("mm")), "\tD: 12 mm"},
+        // A unit label without caption still leaves its blank; no unit leaves none.
+        {LogLine(LineMark::Input, "N:", "7", QString()), "\tN: 7 "},
+        {LogLine(LineMark::Input, "N:", "7"), "\tN: 7"},
+        {LogLine(LineMark::Input, "Variant", "2", std::nullopt, u": "), "\tVariant: 2"},
+        {LogLine(LineMark::Result, "L", "1...2", QStringLiteral("uH")), "=>L 1...2 uH"},
+        {LogLine(LineMark::CircuitResult, "Bandwidth", "11", QStringLiteral("kHz"), u": 3dB\u0394f = "),
+         QStringLiteral("=> Bandwidth: 3dB\u0394f = 11 kHz")},
+        {LogLine(LineMark::Input, "Pot core"), "\tPot core"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.line, c.expected);
+}
+
 TEST_F(Worker, NoRoutineForFormSevenOnInductanceTab)
 {
     TIData d{};

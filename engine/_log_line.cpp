@@ -1,0 +1,52 @@
+#include "engine/_log_line.h"
+#include "engine/EMathError.h"
+#include "engine/FloatToStr.h"
+#include "engine/_const.h"
+
+#include <cfloat>
+#include <cmath>
+
+QString GeneralFormat(long double v)
+{
+    // Results are stored as doubles; one beyond their range is no result.
+    if (!(std::fabs(v) <= DBL_MAX))
+        throw EReportError("number out of range");
+    return FloatToStr(v);
+}
+
+QString DisplayNumber(long double v, long double multiplier)
+{
+    if (InitMeasure.dwAccuracy > 20)
+        throw EReportError("number of decimals out of range");
+    return GeneralFormat(RoundResult(mathchk::div(v, multiplier)));
+}
+
+namespace {
+QStringView MarkText(LineMark mark)
+{
+    switch (mark) {
+    case LineMark::Input: return u"\t";
+    case LineMark::Result: return u"=>";
+    case LineMark::CircuitResult: return u"=> ";
+    }
+    return {};
+}
+}
+
+QString LogLine(LineMark mark, const QString& text)
+{
+    return MarkText(mark).toString() + text;
+}
+
+QString LogLine(LineMark mark, const QString& label, const QString& value, const std::optional<QString>& unit,
+                QStringView separator)
+{
+    QString line = LogLine(mark, label);
+    line += separator;
+    line += value;
+    if (unit) {
+        line += QLatin1Char(' ');
+        line += *unit;
+    }
+    return line;
+}
