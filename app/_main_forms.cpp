@@ -422,28 +422,33 @@ bool ReadLocaleNumber(const QString& text, long double& value)
 // ---------------------------------------------------------------------------------------------
 // The window's controls by row number
 
+namespace {
+// The control of a row (1 to N) in a list of one kind; none outside the rows.
+template <class T, std::size_t N>
+T* AtRow(T* const (&controls)[N], int row)
+{
+    return row >= 1 && row <= static_cast<int>(N) ? controls[row - 1] : nullptr;
+}
+}
+
 TNumEditX* T_Spirex::Edit(const T_Spirex& w, int row)
 {
-    TNumEditX* const edits[] = {w.NumEditX1, w.NumEditX2, w.NumEditX3, w.NumEditX4, w.NumEditX5, w.NumEditX6, w.NumEditX7};
-    return row >= 1 && row <= 7 ? edits[row - 1] : nullptr;
+    return AtRow<TNumEditX>({w.NumEditX1, w.NumEditX2, w.NumEditX3, w.NumEditX4, w.NumEditX5, w.NumEditX6, w.NumEditX7}, row);
 }
 
 QLabel* T_Spirex::Caption(const T_Spirex& w, int row)
 {
-    QLabel* const labels[] = {w.sLabel2, w.sLabel4, w.sLabel6, w.sLabel8, w.sLabel10, w.sLabel12, w.sLabel14};
-    return row >= 1 && row <= 7 ? labels[row - 1] : nullptr;
+    return AtRow<QLabel>({w.sLabel2, w.sLabel4, w.sLabel6, w.sLabel8, w.sLabel10, w.sLabel12, w.sLabel14}, row);
 }
 
 QLabel* T_Spirex::UnitLabel(const T_Spirex& w, int row)
 {
-    QLabel* const labels[] = {w.sLabel3, w.sLabel5, w.sLabel7, w.sLabel9, w.sLabel11, w.sLabel13, w.sLabel33};
-    return row >= 1 && row <= 7 ? labels[row - 1] : nullptr;
+    return AtRow<QLabel>({w.sLabel3, w.sLabel5, w.sLabel7, w.sLabel9, w.sLabel11, w.sLabel13, w.sLabel33}, row);
 }
 
 QFrame* T_Spirex::Bevel(const T_Spirex& w, int row)
 {
-    QFrame* const bevels[] = {w.sBevel1, w.sBevel2, w.sBevel3, w.sBevel4, w.sBevel5, w.sBevel6, w.sBevel7};
-    return row >= 1 && row <= 7 ? bevels[row - 1] : nullptr;
+    return AtRow<QFrame>({w.sBevel1, w.sBevel2, w.sBevel3, w.sBevel4, w.sBevel5, w.sBevel6, w.sBevel7}, row);
 }
 
 forms::InductanceRowWidgets T_Spirex::InductanceRowOf(const T_Spirex& w, int row)
