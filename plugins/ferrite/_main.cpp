@@ -80,8 +80,6 @@ TferrP::TferrP()
     sBitBtn2->setGeometry(480, 492, 104, 30);
     sBitBtn1->setGeometry(597, 492, 104, 30);
 
-    connect(sBitBtn2, &QPushButton::clicked, this, [this] { sBitBtn2Click(); });
-    connect(sBitBtn1, &QPushButton::clicked, this, [this] { sBitBtn1Click(); });
     connect(sSpeedButton1, &QToolButton::clicked, this, [this] { sSpeedButton1Click(); });
     connect(sSpeedButton2, &QToolButton::clicked, this, [this] { sSpeedButton2Click(); });
 
@@ -221,11 +219,6 @@ void TferrP::sBitBtn2Click()
 }
 
 #endif
-
-void TferrP::sBitBtn1Click()
-{
-    reject();
-}
 
 void TferrP::sSpeedButton1Click()
 {

@@ -51,8 +51,7 @@ public:
     QString filePath;
     std::unique_ptr<QTemporaryDir> helpDir;
 
-    void sBitBtn2Click();     // Calculate
-    void sBitBtn1Click();     // Exit
+    void sBitBtn2Click() override;     // Calculate
     void sSpeedButton1Click();
     void sSpeedButton2Click();
 

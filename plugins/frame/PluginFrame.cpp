@@ -291,6 +291,13 @@ TPluginForm::TPluginForm(const QString& section, const QSize& clientSize)
     // Enter in an edit presses no button: the edit's value is committed only when it is left.
     sBitBtn1->setAutoDefault(false);
     sBitBtn2->setAutoDefault(false);
+    connect(sBitBtn2, &QPushButton::clicked, this, [this] { sBitBtn2Click(); });
+    connect(sBitBtn1, &QPushButton::clicked, this, [this] { sBitBtn1Click(); });
+}
+
+void TPluginForm::sBitBtn1Click()
+{
+    reject();
 }
 
 TPluginForm::~TPluginForm() = default;

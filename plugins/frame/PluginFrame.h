@@ -137,6 +137,11 @@ public:
     // Writes the block with the window's caption and Image1's picture.
     void WriteBlock();
 
+    // The two buttons every window has, wired by the frame: Calculate is the plug-in's own,
+    // Exit closes the window.
+    virtual void sBitBtn2Click() {}
+    virtual void sBitBtn1Click();
+
 protected:
     virtual void FormCreate() { FrameCreate(); }
     virtual void FormShow() {}

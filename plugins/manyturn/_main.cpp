@@ -44,8 +44,6 @@ TmloopP::TmloopP()
     sBitBtn2->setGeometry(340, 322, 104, 30);
     sBitBtn1->setGeometry(455, 322, 104, 30);
 
-    connect(sBitBtn2, &QPushButton::clicked, this, [this] { sBitBtn2Click(); });
-    connect(sBitBtn1, &QPushButton::clicked, this, [this] { sBitBtn1Click(); });
     connect(sSpeedButton1, &QToolButton::clicked, this, [this] { sSpeedButton1Click(); });
 
     BindInput(NumEditX5, QStringLiteral("L"));
@@ -112,11 +110,6 @@ void TmloopP::sBitBtn2Click()
         ShowErrorDialog(GetLangText(2010));
 #endif
     }
-}
-
-void TmloopP::sBitBtn1Click()
-{
-    reject();
 }
 
 void TmloopP::sSpeedButton1Click()

@@ -44,8 +44,6 @@ TsqloopP::TsqloopP()
     sBitBtn2->setGeometry(330, 282, 104, 30);
     sBitBtn1->setGeometry(444, 282, 104, 30);
 
-    connect(sBitBtn2, &QPushButton::clicked, this, [this] { sBitBtn2Click(); });
-    connect(sBitBtn1, &QPushButton::clicked, this, [this] { sBitBtn1Click(); });
     connect(sSpeedButton1, &QToolButton::clicked, this, [this] { sSpeedButton1Click(); });
     connect(sSpeedButton2, &QToolButton::clicked, this, [this] { sSpeedButton2Click(); });
 
@@ -113,11 +111,6 @@ void TsqloopP::sBitBtn2Click()
         ShowSpirexBox(GetLangText(4006), QMessageBox::Critical);
 #endif
     }
-}
-
-void TsqloopP::sBitBtn1Click()
-{
-    reject();
 }
 
 QString TsqloopP::InfoText()

@@ -25,8 +25,7 @@ public:
     QToolButton* sSpeedButton1; // information hint
     QToolButton* sSpeedButton2; // web help
 
-    void sBitBtn2Click();     // Calculate
-    void sBitBtn1Click();     // Exit
+    void sBitBtn2Click() override;     // Calculate
     void sSpeedButton1Click();
     void sSpeedButton2Click();
 

@@ -52,8 +52,6 @@ TscreenP::TscreenP()
     sBitBtn2->setGeometry(340, 322, 104, 30);
     sBitBtn1->setGeometry(455, 322, 104, 30);
 
-    connect(sBitBtn2, &QPushButton::clicked, this, [this] { sBitBtn2Click(); });
-    connect(sBitBtn1, &QPushButton::clicked, this, [this] { sBitBtn1Click(); });
     connect(sSpeedButton1, &QToolButton::clicked, this, [this] { sSpeedButton1Click(); });
     connect(sRadioGroup1, &TRadioGroup::Click, this, [this] { sRadioGroup1Click(); });
 
@@ -130,11 +128,6 @@ void TscreenP::sBitBtn2Click()
         ShowErrorDialog(WrongData);
 #endif
     }
-}
-
-void TscreenP::sBitBtn1Click()
-{
-    reject();
 }
 
 void TscreenP::sSpeedButton1Click()

@@ -34,8 +34,7 @@ public:
     TPluginIData da{};
     int formCoil = 0;
 
-    void sBitBtn2Click();     // Calculate
-    void sBitBtn1Click();     // Exit
+    void sBitBtn2Click() override;     // Calculate
     void sRadioGroup1Click();
     void sSpeedButton1Click();
 

@@ -50,8 +50,6 @@ TRingP::TRingP()
     sBitBtn2->setGeometry(340, 368, 104, 30);
     sBitBtn1->setGeometry(455, 368, 104, 30);
 
-    connect(sBitBtn2, &QPushButton::clicked, this, [this] { sBitBtn2Click(); });
-    connect(sBitBtn1, &QPushButton::clicked, this, [this] { sBitBtn1Click(); });
     connect(sSpeedButton1, &QToolButton::clicked, this, [this] { sSpeedButton1Click(); });
 
     BindInput(NumEditX1, QStringLiteral("L"));
@@ -135,11 +133,6 @@ void TRingP::sBitBtn2Click()
     } catch (const std::exception&) {
         ShowErrorDialog(wrongData);
     }
-}
-
-void TRingP::sBitBtn1Click()
-{
-    close();
 }
 
 void TRingP::sSpeedButton1Click()

@@ -30,8 +30,7 @@ public:
     QLabel* sLabel5;
     QToolButton* sSpeedButton1; // help
 
-    void sBitBtn2Click();   // Calculate
-    void sBitBtn1Click();   // Exit
+    void sBitBtn2Click() override;   // Calculate
     void sSpeedButton1Click();
 
 protected:

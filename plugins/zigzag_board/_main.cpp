@@ -61,8 +61,6 @@ TmeandrP::TmeandrP()
     sBitBtn2->setGeometry(462, 340, 104, 30);
     sBitBtn1->setGeometry(577, 340, 104, 30);
 
-    connect(sBitBtn2, &QPushButton::clicked, this, [this] { sBitBtn2Click(); });
-    connect(sBitBtn1, &QPushButton::clicked, this, [this] { sBitBtn1Click(); });
     connect(sSpeedButton2, &QToolButton::clicked, this, [this] { sSpeedButton2Click(); });
 
 #ifdef SPIREX_PLUGIN_OLDER
@@ -174,11 +172,6 @@ void TmeandrP::sBitBtn2Click()
 }
 
 #endif
-
-void TmeandrP::sBitBtn1Click()
-{
-    reject();
-}
 
 void TmeandrP::sSpeedButton2Click()
 {

@@ -32,8 +32,7 @@ public:
     void sSpeedButton1Click();
 #endif
 
-    void sBitBtn2Click();     // Calculate
-    void sBitBtn1Click();     // Exit
+    void sBitBtn2Click() override;     // Calculate
     void sSpeedButton2Click();
 
 protected:
