@@ -154,6 +154,19 @@ TEST_F(PluginWindows, ExampleWritesTheBlockLineByLine)
     }
 }
 
+TEST_F(PluginWindows, ExitClosesEveryWindow)
+{
+    for (const Plugin& p : Plugins) {
+        bool open = true;
+        EXPECT_TRUE(RunPlugin(Item(p), [&](QDialog* w) {
+            Click(w, "sBitBtn1");
+            open = w->isVisible();
+        })) << p.file;
+        EXPECT_FALSE(open) << p.file;
+        EXPECT_FALSE(Loaded(Folder + QStringLiteral("Plugins/") + QLatin1String(p.file) + QStringLiteral(".spm"))) << p.file;
+    }
+}
+
 // A failing calculation leaves the log as it was and the window open; the message, its icon and
 // its box are those of the plug-in.
 TEST_F(PluginWindows, BadInputGivesThePluginsMessageAndNoBlock)
