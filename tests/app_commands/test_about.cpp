@@ -2,7 +2,7 @@
 // pane's context menu, the links and the closing click.
 #include "tests/app/AppFixture.h"
 #include "QtPrinters.h"
-#include "UrlCatcher.h"
+#include "tests/app/UrlCatcher.h"
 
 #include "app/_AboutWnd.h"
 #include "platform/ResourceModule.h"

@@ -2,7 +2,7 @@
 // beside the program.
 #include "tests/app/AppFixture.h"
 #include "QtPrinters.h"
-#include "UrlCatcher.h"
+#include "tests/app/UrlCatcher.h"
 
 #include <QAction>
 #include <QDesktopServices>

@@ -2,7 +2,7 @@
 // the RTF file as another reader sees it, and writes the disk refuses.
 #include "tests/app/AppFixture.h"
 #include "QtPrinters.h"
-#include "UrlCatcher.h"
+#include "tests/app/UrlCatcher.h"
 
 #include <QAction>
 #include <QDesktopServices>

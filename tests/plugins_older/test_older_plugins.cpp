@@ -1,45 +1,13 @@
 // The older builds of the plug-ins, as laid out in bin-older/Plugins, run through the main window.
 #include "PluginFixture.h"
+#include "PluginTestTools.h"
 
 #include "shared/GettingFileVersion.h"
 #include "shared/PluginInterface.h"
 
-#include <QDesktopServices>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextFragment>
 #include <QUrl>
 
 namespace {
-
-// Records the addresses a help button opens instead of starting a browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    UrlCatcher()
-    {
-        for (const char* scheme : {"file", "http", "https"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "Open");
-    }
-    ~UrlCatcher() override
-    {
-        for (const char* scheme : {"file", "http", "https"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
-    QList<QUrl> Urls;
-public slots:
-    void Open(const QUrl& url) { Urls << url; }
-};
-
-int PictureCount(const QTextDocument* doc)
-{
-    int n = 0;
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it)
-            if (it.fragment().charFormat().isImageFormat())
-                ++n;
-    return n;
-}
 
 const QString Separator = QStringLiteral("plugin ") + QString(71, QLatin1Char('-'));
 const QChar Picture = QChar(QChar::ObjectReplacementCharacter);
@@ -427,5 +395,3 @@ TEST_F(OlderPlugins, FerriteRodOlderMethod)
 }
 
 } // namespace
-
-#include "test_older_plugins.moc"

@@ -1,6 +1,8 @@
 #pragma once
-// Takes the addresses handed to the desktop (help pages, saved logs, links) instead of a browser.
+// Takes the addresses handed to the desktop (help pages, saved logs, links) instead of a browser,
+// and the content a local file had when it was handed over.
 #include <QDesktopServices>
+#include <QFile>
 #include <QList>
 #include <QObject>
 #include <QUrl>
@@ -19,8 +21,17 @@ public:
             QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     }
     QList<QUrl> Urls;
+    QByteArray Bytes; // the last local file's content
 public slots:
-    void Open(const QUrl& url) { Urls << url; }
+    void Open(const QUrl& url)
+    {
+        Urls << url;
+        if (!url.isLocalFile())
+            return;
+        QFile f(url.toLocalFile());
+        if (f.open(QIODevice::ReadOnly))
+            Bytes = f.readAll();
+    }
 
 private:
     static constexpr const char* Schemes[] = {"file", "http", "https", "mailto"};
