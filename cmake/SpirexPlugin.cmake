@@ -25,6 +25,15 @@ set(SPIREX_PLUGIN_DIR ${SPIREX_BIN_DIR}/Plugins)
 set(SPIREX_PLUGIN_OLDER_DIR ${PROJECT_BINARY_DIR}/bin-older/Plugins)
 set(_spirex_plugin_cmake_dir ${CMAKE_CURRENT_LIST_DIR})
 
+# A plug-in's calculation alone, free of widgets: spirex_<name>_calculate, exposing plugins/<name>.
+# Both builds of the plug-in link it, and so do the tests.
+function(spirex_add_plugin_calculation name)
+  set(target spirex_${name}_calculate)
+  add_library(${target} STATIC ${ARGN})
+  spirex_expose_headers(${target} PUBLIC plugins/${name})
+  target_link_libraries(${target} PUBLIC spirex_plugin_math)
+endfunction()
+
 function(spirex_add_plugin name)
   cmake_parse_arguments(P "OLDER" "VERSION;OLDER_STRINGS" "SOURCES;RESOURCES;LIBS;OLDER_RESOURCES" ${ARGN})
   if(P_OLDER_STRINGS)
