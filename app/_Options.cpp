@@ -402,9 +402,8 @@ void TfmOptions::sBitBtn1Click()
                     continue;
                 ini.WriteString(QStringLiteral("Measurement"), QLatin1String(u.key), items[i]);
                 InitMeasure.*(u.name) = ShortUnitName(items[i]);
-                long double multiplier = 0;
-                if (T_Spirex::UnitListMultiplier(u.listId, i, multiplier))
-                    InitMeasure.*(u.multiplier) = multiplier;
+                if (const std::optional<long double> multiplier = u.MultiplierAt(i))
+                    InitMeasure.*(u.multiplier) = *multiplier;
                 break;
             }
         }

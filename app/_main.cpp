@@ -849,8 +849,8 @@ void T_Spirex::LoadMeasureUnits()
         for (qsizetype i = 0; i < items.size() && pos < 0; ++i)
             if (SameTextAscii(items[i], value))
                 pos = i;
-        if (pos >= 0 && pos < static_cast<qsizetype>(q->multipliers.size())) {
-            InitMeasure.*(q->multiplier) = q->multipliers[pos];
+        if (const std::optional<long double> multiplier = q->MultiplierAt(pos)) {
+            InitMeasure.*(q->multiplier) = *multiplier;
         } else if (InitMeasure.*(q->multiplier) == 0.0L) {
             // No earlier unit to keep: the default unit, name and multiplier, so that no zero
             // multiplier ever reaches a calculation.

@@ -121,9 +121,6 @@ public:
     // --- What the options and about windows run and set (app/_Options.cpp, app/_AboutWnd.cpp) ---
     void ShowActivePage();
     void Checkforupdate2Click();
-    // The unit model's multiplier at a position of a unit list (resource string listId); false
-    // beyond the table.
-    static bool UnitListMultiplier(int listId, qsizetype position, long double& multiplier);
     QMenu* Skins1;
     QAction* Checkforupdate2;
     QAction* CheckforPluginUpdate;

@@ -54,18 +54,6 @@ QStringList UnitList(int listId) { return LoadLanguageString(listId).left(2050).
 
 using namespace units;
 
-bool T_Spirex::UnitListMultiplier(int listId, qsizetype position, long double& multiplier)
-{
-    for (const UnitQuantity* q : AllQuantities())
-        if (q->listId == listId) {
-            if (position < 0 || position >= static_cast<qsizetype>(q->multipliers.size()))
-                return false;
-            multiplier = q->multipliers[position];
-            return true;
-        }
-    return false;
-}
-
 namespace {
 
 // Focus that goes to a popup (the drop-down's own list), another window or the menu bar is no
@@ -108,11 +96,11 @@ void ApplyUnit(TIniFile& ini, const QComboBox* combo, const UnitQuantity* q)
             continue;
         // A position without a unit of the model (a longer list in a replaced module) changes
         // nothing: a name without its multiplier would misstate every value.
-        long double multiplier = 0;
-        if (i < items.size() && T_Spirex::UnitListMultiplier(info.listId, i, multiplier)) {
+        const std::optional<long double> multiplier = info.MultiplierAt(i);
+        if (i < items.size() && multiplier) {
             ini.WriteString(QStringLiteral("Measurement"), QLatin1String(info.key), items[i]);
             InitMeasure.*(info.name) = ShortUnitName(items[i]);
-            InitMeasure.*(info.multiplier) = multiplier;
+            InitMeasure.*(info.multiplier) = *multiplier;
         }
         return;
     }

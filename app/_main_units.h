@@ -5,6 +5,7 @@
 #include "engine/_const.h"
 
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace units {
@@ -17,6 +18,15 @@ struct UnitQuantity {
     std::vector<long double> multipliers;
     QString TMeasure::*name;
     long double TMeasure::*multiplier;
+
+    // The multiplier at a position of the list; none beyond the table (a longer list in a
+    // replaced module).
+    std::optional<long double> MultiplierAt(qsizetype position) const
+    {
+        if (position < 0 || position >= static_cast<qsizetype>(multipliers.size()))
+            return std::nullopt;
+        return multipliers[static_cast<std::size_t>(position)];
+    }
 };
 
 extern const UnitQuantity Inductance;
