@@ -32,8 +32,6 @@ std::mutex& iniMutex()
     return m;
 }
 
-enum class LoadState { Missing, Loaded, Unreadable };
-
 void configure(CSimpleIniA& ini)
 {
     ini.SetUnicode(true); // a UTF-8 signature at the start is accepted and dropped
@@ -61,30 +59,6 @@ QString resolvePath(const QString& fileName)
     return fileName;
 }
 
-LoadState load(const QString& path, CSimpleIniA& ini)
-{
-    configure(ini);
-    const QFileInfo info(path);
-    if (!info.exists())
-        return LoadState::Missing;
-    if (!info.isFile())
-        return LoadState::Unreadable;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return LoadState::Unreadable;
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return LoadState::Unreadable;
-    if (data.isEmpty())
-        return LoadState::Loaded;
-    // The parser stops at a NUL byte; read past it as a blank, as the editor below does.
-    QByteArray text = data;
-    text.replace('\0', ' ');
-    if (ini.LoadData(text.constData(), static_cast<size_t>(text.size())) < 0)
-        return LoadState::Unreadable;
-    return LoadState::Loaded;
-}
-
 // The file's bytes as they are (none for a missing file); false when an existing file cannot be read.
 bool readBytes(const QString& path, QByteArray& data)
 {
@@ -99,6 +73,18 @@ bool readBytes(const QString& path, QByteArray& data)
         return false;
     data = file.readAll();
     return file.error() == QFileDevice::NoError;
+}
+
+// A file that is missing or cannot be read holds no values.
+void load(const QString& path, CSimpleIniA& ini)
+{
+    configure(ini);
+    QByteArray data;
+    if (!readBytes(path, data) || data.isEmpty())
+        return;
+    // The parser stops at a NUL byte; read past it as a blank, as the editor below does.
+    data.replace('\0', ' ');
+    ini.LoadData(data.constData(), static_cast<size_t>(data.size()));
 }
 
 // An editor of the file's lines for the writes. It changes only the lines a write concerns and
