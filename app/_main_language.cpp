@@ -4,6 +4,7 @@
 #include "app/_main.h"
 
 #include "app/GetSystemLanguage.h"
+#include "platform/FileNames.h"
 #include "platform/TAtomTable.h"
 #include "platform/TIniFile.h"
 #include "platform/TLanguageLoader.h"
@@ -51,19 +52,6 @@ QString WithoutAmpersand(QString caption)
     if (amp >= 0)
         caption.remove(amp, 1);
     return caption;
-}
-
-// The file of a path in its folder, letter case aside, as the program's file names compare; the
-// path itself when no file matches.
-QString ExistingPath(const QString& path)
-{
-    if (QFileInfo::exists(path))
-        return path;
-    const QFileInfo info(path);
-    for (const QString& name : info.dir().entryList(QDir::Files))
-        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-            return info.dir().filePath(name);
-    return path;
 }
 
 // Positions of the language pictures in the main menu's image list.
@@ -219,7 +207,7 @@ void T_Spirex::CreateSkinMenu()
     sSkinManager1->SetSkinDirectory(folder);
     QString name = SettingsIni->ReadString(QStringLiteral("Skin"), QStringLiteral("Default"), QStringLiteral("Default"));
     if (!TSkinManager::ValidFileName(name)
-        || !QFileInfo::exists(ExistingPath(folder + QLatin1Char('/') + name + QStringLiteral(".asz"))))
+        || !QFileInfo::exists(ExistingFileName(folder + QLatin1Char('/') + name + QStringLiteral(".asz"))))
         name.clear();
 
     // 3. One item per skin file.
@@ -357,7 +345,7 @@ void T_Spirex::CreateLanguageMenu()
 void T_Spirex::TranslateWindow()
 {
     // The dictionary is read whole when it is set: its strings are loaded with it.
-    JvgLanguageLoader1->SetDictionaryFile(ExistingPath(FLanguageFile));
+    JvgLanguageLoader1->SetDictionaryFile(ExistingFileName(FLanguageFile));
     JvgLanguageLoader1->TranslateForm(this);
     TranslateInterface();
 }
