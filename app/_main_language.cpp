@@ -482,33 +482,24 @@ void T_Spirex::WMApplyInterfaceFont(TMessage& /*Message*/)
     add(QStringLiteral("sComboBox1"));
     add(QStringLiteral("sComboBox2"));
 
-    // The size first, then the name, as two passes over the same list.
+    // Size and name together: a font set on the window spreads to all its children, so each
+    // widget gets its font once.
     const int size = UsableFontSize(fntSize);
-    for (QWidget* w : std::as_const(targets)) {
-        QFont f = w->font();
+    auto applied = [&](QFont f) {
         f.setPointSize(size);
-        w->setFont(f);
-    }
-    QFont item = JvXPBar1->ItemFont();
-    QFont header = JvXPBar1->HeaderFont();
-    item.setPointSize(size);
-    header.setPointSize(size);
-    for (QWidget* w : std::as_const(targets)) {
-        QFont f = w->font();
         f.setFamily(fntFamily);
-        w->setFont(f);
-    }
-    item.setFamily(fntFamily);
-    header.setFamily(fntFamily);
-    JvXPBar1->SetItemFont(item);
-    JvXPBar1->SetHeaderFont(header);
+        return f;
+    };
+    for (QWidget* w : std::as_const(targets))
+        w->setFont(applied(w->font()));
+    JvXPBar1->SetItemFont(applied(JvXPBar1->ItemFont()));
+    JvXPBar1->SetHeaderFont(applied(JvXPBar1->HeaderFont()));
 }
 
 void T_Spirex::WMApplyEditFont(TMessage& /*Message*/)
 {
     QFont f = RichEdit1->font();
     f.setPointSize(UsableFontSize(fntEditSize));
-    RichEdit1->setFont(f);
     f.setFamily(fntEditFamily);
     RichEdit1->setFont(f);
 }
