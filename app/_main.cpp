@@ -713,7 +713,7 @@ namespace {
 // The [Data] section of the settings file: the inputs of d, in the file's order. LoadInputData and
 // SaveInputData walk this one table.
 struct DataKey {
-    enum Kind { Integer, Number, NumberReadAgain } kind;
+    enum Kind { Integer, Number } kind;
     const char* key;
     int32_t TIData::*integer = nullptr;
     Extended TIData::*number = nullptr;
@@ -747,9 +747,6 @@ const DataKey DataKeys[] = {
     Num("D2o", &TIData::D2_outer),
     Num("D2i", &TIData::D2_inner),
     Num("h2", &TIData::h2),
-    // Read a second time (written once) with the toroids' inputs, whose wire diameter it also is:
-    // the same key gives the same value, kept so the reads stay as they always were.
-    DataKey{DataKey::NumberReadAgain, "Dw1", nullptr, &TIData::Dw1, 0, nullptr},
     Num("m2", &TIData::m2),
     Num("D7_1", &TIData::D7_1),
     Num("D7_2", &TIData::D7_2),
@@ -793,8 +790,7 @@ void T_Spirex::LoadInputData()
     for (const DataKey& k : DataKeys) {
         switch (k.kind) {
         case DataKey::Integer: d.*k.integer = ini.ReadInteger(data, QLatin1String(k.key), k.integerDefault); break;
-        case DataKey::Number:
-        case DataKey::NumberReadAgain: {
+        case DataKey::Number: {
             const long double def = k.numberDefault ? static_cast<long double>(d.*k.numberDefault) : 0.0L;
             // A hand-edited value beyond the number range reads as the default.
             const long double v = ini.ReadFloat(data, QLatin1String(k.key), def);
@@ -828,7 +824,6 @@ void T_Spirex::SaveInputData()
             }
             break;
         case DataKey::Number: ini.WriteFloat(data, QLatin1String(k.key), d.*k.number); break;
-        case DataKey::NumberReadAgain: break;
         }
     }
 }
