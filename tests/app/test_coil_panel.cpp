@@ -301,9 +301,7 @@ TEST_F(CoilPanelTest, PotCoreInEnglish)
     EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup1")->ItemIndex(), 1);
     EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup1")->title(), "Calculation method");
     EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup1")->Items(), QStringList({"Method 1", "Method 2"}));
-    if (Control<QToolButton>(w, "sSpeedButton1")) {
-        EXPECT_TRUE(Control<QToolButton>(w, "sSpeedButton1")->isHidden());
-    }
+    EXPECT_TRUE(Control<QToolButton>(w, "sSpeedButton1")->isHidden());
     EXPECT_TRUE(Control<QFrame>(w, "sPanel9")->isHidden());
     EXPECT_TRUE(Control<TXPBar>(w, "JvXPBar1")->ItemVisible(7));
 }

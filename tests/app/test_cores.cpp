@@ -166,10 +166,8 @@ TEST_F(CoresTest, CarbonylAfterFerriteLocksAllSevenAndOwnValuesUnlock)
     EXPECT_EQ(Edit(7)->Value(), 2000.0L);
     EXPECT_FALSE(Control<QRadioButton>(w, "sRadioButton1")->isChecked());
     EXPECT_EQ(CoreKeys(), std::make_tuple(3, -1, false));
-    if (Control<TRadioGroup>(w, "sRadioGroup1")) {
-        EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup1")->ItemIndex(), 0);
-        EXPECT_FALSE(Control<TRadioGroup>(w, "sRadioGroup1")->isEnabled());
-    }
+    EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup1")->ItemIndex(), 0);
+    EXPECT_FALSE(Control<TRadioGroup>(w, "sRadioGroup1")->isEnabled());
 
     Control<TRadioGroup>(w, "sRadioGroup3")->Button(2)->click(); // СБ-12а: 12;2.4;9.6;4.6;7.8;5.2;10
     EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup2")->ItemIndex(), -1);
@@ -184,9 +182,7 @@ TEST_F(CoresTest, CarbonylAfterFerriteLocksAllSevenAndOwnValuesUnlock)
     EXPECT_EQ(Enabled(), (Rows{true, true, true, true, true, true, true}));
     EXPECT_EQ(Edit(1)->Value(), 12.0L); // the core's values stay, now the user's to change
     EXPECT_EQ(CoreKeys(), std::make_tuple(-1, -1, true));
-    if (Control<TRadioGroup>(w, "sRadioGroup1")) {
-        EXPECT_TRUE(Control<TRadioGroup>(w, "sRadioGroup1")->isEnabled());
-    }
+    EXPECT_TRUE(Control<TRadioGroup>(w, "sRadioGroup1")->isEnabled());
 
     // A click on the checked button keeps it checked.
     Control<QRadioButton>(w, "sRadioButton1")->click();
