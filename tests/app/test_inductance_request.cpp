@@ -8,7 +8,11 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <functional>
+#include <utility>
 #include <vector>
+
+// Row number and value in the display unit, typed in this order.
+using Rows = std::vector<std::pair<int, long double>>;
 
 class InductanceRequestTest : public EnglishAppFixture {
 protected:
@@ -26,7 +30,7 @@ protected:
         return Control<TNumEditX>(*Window, names[row - 1]);
     }
 
-    void Fill(const std::vector<std::pair<int, long double>>& values)
+    void Fill(const Rows& values)
     {
         for (const auto& [row, v] : values)
             Edit(row)->SetValue(v);
@@ -56,7 +60,6 @@ protected:
 
 TEST_F(InductanceRequestTest, EachCoilFormComputesItsInductance)
 {
-    using Rows = std::vector<std::pair<int, long double>>;
     struct Case {
         int form;
         int variant;
@@ -279,7 +282,6 @@ TEST_F(InductanceRequestTest, PitchedCoilOfTheWorkedExample)
 // and no absurd line reaches the log.
 TEST_F(InductanceRequestTest, AbsurdResultsAreFailures)
 {
-    using Rows = std::vector<std::pair<int, long double>>;
     const struct {
         const char* what;
         int form;
