@@ -103,7 +103,6 @@ void TferrP::FormShow()
     SetGlyph(sSpeedButton1, PluginPicture(QStringLiteral("help"), QSize(16, 16)));
     SetGlyph(sSpeedButton2, PluginPicture(QStringLiteral("help2"), QSize(16, 16)));
     SetPluginTitle(2001);
-#ifdef SPIREX_PLUGIN_OLDER
     sGroupBox1->setTitle(GetLangText(2008));
     sLabel3->setText(GetLangText(2002));
     sLabel5->setText(GetLangText(2003));
@@ -111,17 +110,10 @@ void TferrP::FormShow()
     sGroupBox2->setTitle(GetLangText(2009));
     sLabel8->setText(GetLangText(2005));
     sLabel12->setText(GetLangText(2007));
-#else
+#ifndef SPIREX_PLUGIN_OLDER
     sLabel1->setText(GetLangText(2017));
     sLabel2->setText(GetLangText(2018));
-    sGroupBox1->setTitle(GetLangText(2008));
-    sLabel3->setText(GetLangText(2002));
-    sLabel5->setText(GetLangText(2003));
-    sLabel7->setText(GetLangText(2004));
-    sGroupBox2->setTitle(GetLangText(2009));
-    sLabel8->setText(GetLangText(2005));
     sLabel10->setText(GetLangText(2013));
-    sLabel12->setText(GetLangText(2007));
     for (QLabel* unit : {sLabel4, sLabel6, sLabel9, sLabel11, sLabel13})
         unit->setText(GetLangText(2019));
     sGroupBox3->setTitle(GetLangText(2014));
