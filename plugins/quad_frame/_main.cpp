@@ -11,14 +11,7 @@ namespace {
 
 constexpr int InfoHintMs = 10000;
 
-void Row(QWidget* form, int y, QLabel*& label, const char* labelName, const char* letter, TNumEditX*& edit,
-         const char* editName, QLabel** unit = nullptr, const char* unitName = nullptr)
-{
-    label = NewLabel(form, labelName, QString::fromUtf8(letter), QRect(304, y + 2, 20, 20));
-    edit = NewEdit(form, editName, QRect(328, y, 130, 22));
-    if (unit != nullptr)
-        *unit = NewLabel(form, unitName, QString(), QRect(464, y + 2, 60, 20));
-}
+constexpr TInputColumns Columns{304, 20, 328, 130, 464, 60};
 
 } // namespace
 
@@ -29,10 +22,10 @@ TsqloopP::TsqloopP()
 
     Image1->setGeometry(8, 8, 281, 281);
 
-    Row(this, 24, sLabel1, "sLabel1", "a", NumEditX1, "NumEditX1", &sLabel4, "sLabel4");
-    Row(this, 60, sLabel2, "sLabel2", "b", NumEditX2, "NumEditX2", &sLabel5, "sLabel5");
-    Row(this, 96, sLabel3, "sLabel3", "d", NumEditX3, "NumEditX3", &sLabel6, "sLabel6");
-    Row(this, 132, sLabel7, "sLabel7", "µ", NumEditX4, "NumEditX4");
+    Columns.Row(this, 24, sLabel1, "sLabel1", QStringLiteral("a"), NumEditX1, "NumEditX1", &sLabel4, "sLabel4");
+    Columns.Row(this, 60, sLabel2, "sLabel2", QStringLiteral("b"), NumEditX2, "NumEditX2", &sLabel5, "sLabel5");
+    Columns.Row(this, 96, sLabel3, "sLabel3", QStringLiteral("d"), NumEditX3, "NumEditX3", &sLabel6, "sLabel6");
+    Columns.Row(this, 132, sLabel7, "sLabel7", QStringLiteral("µ"), NumEditX4, "NumEditX4");
     NumEditX4->SetValue(1);
 
     // The information button shows its own hint on a click, none on hovering.

@@ -9,14 +9,7 @@
 
 namespace {
 
-void Row(QWidget* form, int y, QLabel*& label, const char* labelName, const char* letter, TNumEditX*& edit,
-         const char* editName, QLabel** unit = nullptr, const char* unitName = nullptr)
-{
-    label = NewLabel(form, labelName, QString::fromLatin1(letter), QRect(304, y + 2, 24, 20));
-    edit = NewEdit(form, editName, QRect(332, y, 140, 22));
-    if (unit != nullptr)
-        *unit = NewLabel(form, unitName, QString(), QRect(478, y + 2, 60, 20));
-}
+constexpr TInputColumns Columns{304, 24, 332, 140, 478, 60};
 
 const char* const ThanksEn = "Thanks to the radio amateurs who measured meander coils and shared the data "
                              "this formula was fitted to.";
@@ -38,20 +31,20 @@ TmeandrP::TmeandrP()
 
 #ifdef SPIREX_PLUGIN_OLDER
     // The older build: elements N, winding length l, element height h, conductor width b.
-    Row(this, 64, sLabel2, "sLabel2", "N", NumEditX2, "NumEditX2");
-    Row(this, 98, sLabel4, "sLabel4", "l", NumEditX3, "NumEditX3", &sLabel5, "sLabel5");
-    Row(this, 132, sLabel6, "sLabel6", "h", NumEditX4, "NumEditX4", &sLabel7, "sLabel7");
-    Row(this, 166, sLabel8, "sLabel8", "b", NumEditX5, "NumEditX5", &sLabel9, "sLabel9");
+    Columns.Row(this, 64, sLabel2, "sLabel2", QStringLiteral("N"), NumEditX2, "NumEditX2");
+    Columns.Row(this, 98, sLabel4, "sLabel4", QStringLiteral("l"), NumEditX3, "NumEditX3", &sLabel5, "sLabel5");
+    Columns.Row(this, 132, sLabel6, "sLabel6", QStringLiteral("h"), NumEditX4, "NumEditX4", &sLabel7, "sLabel7");
+    Columns.Row(this, 166, sLabel8, "sLabel8", QStringLiteral("b"), NumEditX5, "NumEditX5", &sLabel9, "sLabel9");
     for (QLabel* unit : {sLabel5, sLabel7, sLabel9})
         unit->setText(QStringLiteral("mm"));
     sSpeedButton1 = NewSpeedButton(this, "sSpeedButton1", QString(), QRect(338, 246, 28, 28));
     connect(sSpeedButton1, &QToolButton::clicked, this, [this] { sSpeedButton1Click(); });
 #else
-    Row(this, 64, sLabel2, "sLabel2", "N", NumEditX2, "NumEditX2");
-    Row(this, 98, sLabel4, "sLabel4", "a", NumEditX3, "NumEditX3", &sLabel5, "sLabel5");
-    Row(this, 132, sLabel6, "sLabel6", "d", NumEditX4, "NumEditX4", &sLabel7, "sLabel7");
-    Row(this, 166, sLabel8, "sLabel8", "h", NumEditX5, "NumEditX5", &sLabel9, "sLabel9");
-    Row(this, 200, sLabel3, "sLabel3", "W", NumEditX6, "NumEditX6", &sLabel10, "sLabel10");
+    Columns.Row(this, 64, sLabel2, "sLabel2", QStringLiteral("N"), NumEditX2, "NumEditX2");
+    Columns.Row(this, 98, sLabel4, "sLabel4", QStringLiteral("a"), NumEditX3, "NumEditX3", &sLabel5, "sLabel5");
+    Columns.Row(this, 132, sLabel6, "sLabel6", QStringLiteral("d"), NumEditX4, "NumEditX4", &sLabel7, "sLabel7");
+    Columns.Row(this, 166, sLabel8, "sLabel8", QStringLiteral("h"), NumEditX5, "NumEditX5", &sLabel9, "sLabel9");
+    Columns.Row(this, 200, sLabel3, "sLabel3", QStringLiteral("W"), NumEditX6, "NumEditX6", &sLabel10, "sLabel10");
     sLabel10->setText(QStringLiteral("mm"));
 #endif
 
