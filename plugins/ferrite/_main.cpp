@@ -127,7 +127,6 @@ void TferrP::FormShow()
 
 void TferrP::sBitBtn2Click()
 {
-    const auto text = [this](const char* english) { return JvgLanguageLoader1.Translate(QString::fromUtf8(english)); };
     const long double L = NumEditX1->Value();
     const long double l = NumEditX2->Value();
     const long double d = NumEditX3->Value();
@@ -151,13 +150,13 @@ void TferrP::sBitBtn2Click()
               << tab + sGroupBox2->title() + QStringLiteral(":")
               << tab2 + sLabel8->text() + blank + FloatText(dk) + blank + sLabel9->text()
               << tab2 + sLabel12->text() + blank + FloatText(dw) + blank + sLabel13->text()
-              << QStringLiteral("=>") + text("Number of turns of the coil:") + QStringLiteral("w = ") + FloatText(R.x)
+              << QStringLiteral("=>") + Translated("Number of turns of the coil:") + QStringLiteral("w = ") + FloatText(R.x)
               << QStringLiteral("=>") + GetLangText(2011) + blank + FloatText(R.mue)
               << QStringLiteral("=>") + GetLangText(2012) + blank + FloatText(R.s) + blank + sLabel13->text();
         ResultList = lines;
         WriteBlock();
     } catch (const std::exception&) {
-        ShowErrorDialog(text("Wrong data was entered"));
+        ShowErrorDialog(Translated("Wrong data was entered"));
     }
 }
 

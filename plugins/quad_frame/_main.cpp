@@ -84,14 +84,13 @@ void TsqloopP::sBitBtn2Click()
         const QString tab = QStringLiteral("\t"), blank = QStringLiteral(" "), equals = QStringLiteral(" = ");
         QStringList lines;
 #ifdef SPIREX_PLUGIN_OLDER
-        const auto text = [this](const char* english) { return JvgLanguageLoader1.Translate(QString::fromUtf8(english)); };
         lines << windowTitle();
 #endif
         lines << tab + GetLangText(2002) + blank + sLabel1->text() + equals + FloatText(a) + blank + sLabel4->text()
               << tab + GetLangText(2003) + blank + sLabel2->text() + equals + FloatText(b) + blank + sLabel5->text()
               << tab + GetLangText(2004) + blank + sLabel3->text() + equals + FloatText(d) + blank + sLabel6->text();
 #ifdef SPIREX_PLUGIN_OLDER
-        lines << QStringLiteral("=>") + text("Inductance:") + blank + FloatText(L) + blank + text("µH");
+        lines << QStringLiteral("=>") + Translated("Inductance:") + blank + FloatText(L) + blank + Translated("µH");
 #else
         lines << QStringLiteral("=>") + GetLangText(4003) + blank + FloatText(L) + blank + GetLangText(4004);
 #endif
@@ -99,7 +98,7 @@ void TsqloopP::sBitBtn2Click()
         WriteBlock();
     } catch (const std::exception&) {
 #ifdef SPIREX_PLUGIN_OLDER
-        ShowSpirexBox(JvgLanguageLoader1.Translate(QStringLiteral("Wrong data was entered")), QMessageBox::Critical);
+        ShowSpirexBox(Translated("Wrong data was entered"), QMessageBox::Critical);
 #else
         ShowSpirexBox(GetLangText(4006), QMessageBox::Critical);
 #endif

@@ -97,7 +97,6 @@ void TmeandrP::FormShow()
 
 void TmeandrP::sBitBtn2Click()
 {
-    const auto text = [this](const char* english) { return JvgLanguageLoader1.Translate(QString::fromUtf8(english)); };
     const long double count = NumEditX2->Value();
     const long double l = NumEditX3->Value();
     const long double h = NumEditX4->Value();
@@ -105,22 +104,22 @@ void TmeandrP::sBitBtn2Click()
     try {
         TMeanderOldResult R;
         if (!CalcMeanderOld(R, count, l, h, b, ParseMeanderCoefficients(GetResString(2000).toStdString()))) {
-            ShowSpirexBox(text("Coil can not be realized"), QMessageBox::Warning);
+            ShowSpirexBox(Translated("Coil can not be realized"), QMessageBox::Warning);
             return;
         }
         const QString tab = QStringLiteral("\t"), blank = QStringLiteral(" ");
         QStringList lines;
         lines << windowTitle()
               << tab + GetLangText(2003) + blank + sLabel2->text() + QStringLiteral(" = ") + FloatText(count)
-              << tab + text("Length of winding l:") + blank + FloatText(l) + blank + sLabel5->text()
+              << tab + Translated("Length of winding l:") + blank + FloatText(l) + blank + sLabel5->text()
               << tab + GetLangText(2002) + blank + sLabel6->text() + QStringLiteral(": ") + FloatText(h) + blank + sLabel7->text()
-              << tab + text("Width of a printing conductor b:") + blank + FloatText(b) + blank + sLabel9->text()
+              << tab + Translated("Width of a printing conductor b:") + blank + FloatText(b) + blank + sLabel9->text()
               << QStringLiteral("=>S = ") + FloatText(R.S) + blank + sLabel5->text()
-              << QStringLiteral("=>") + text("Inductance:") + blank + FloatText(R.L) + blank + text("nH");
+              << QStringLiteral("=>") + Translated("Inductance:") + blank + FloatText(R.L) + blank + Translated("nH");
         ResultList = lines;
         WriteBlock();
     } catch (const std::exception&) {
-        ShowSpirexBox(text("Wrong data was entered"), QMessageBox::Critical);
+        ShowSpirexBox(Translated("Wrong data was entered"), QMessageBox::Critical);
     }
 }
 
