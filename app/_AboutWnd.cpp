@@ -1,6 +1,7 @@
 #include "app/_AboutWnd.h"
 
 #include "app/_main.h"
+#include "app/_main_forms.h"
 #include "engine/_const.h"
 #include "platform/ResourceModule.h"
 #include "shared/GettingFileVersion.h"
@@ -183,7 +184,7 @@ TAboutWnd::TAboutWnd(QWidget* parent)
 
 bool TAboutWnd::Russian() const
 {
-    return _Spirex && _Spirex->Lang.compare(QLatin1String("RUSSIAN"), Qt::CaseInsensitive) == 0;
+    return _Spirex && forms::IsRussian(*_Spirex);
 }
 
 QString TAboutWnd::Translate(const QString& english) const

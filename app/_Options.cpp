@@ -408,22 +408,12 @@ void TfmOptions::sBitBtn1Click()
             }
         }
 
-        // 2. The unit buttons of the main window.
+        // 2. The unit buttons of the main window: the LC tab's two inputs in its arrangement.
         w.sLabel16->setText(Tr(InitMeasure.ssInductanceMeasureUnit));
-        switch (w.sRadioGroup5->ItemIndex()) {
-        case 0:
-            w.sLabel29->setText(Tr(InitMeasure.ssInductanceMeasureUnit));
-            w.sLabel30->setText(Tr(InitMeasure.ssCapacityMeasureUnit));
-            break;
-        case 1:
-            w.sLabel29->setText(Tr(InitMeasure.ssCapacityMeasureUnit));
-            w.sLabel30->setText(Tr(InitMeasure.ssFrequencyMeasureUnit));
-            break;
-        case 2:
-            w.sLabel29->setText(Tr(InitMeasure.ssInductanceMeasureUnit));
-            w.sLabel30->setText(Tr(InitMeasure.ssFrequencyMeasureUnit));
-            break;
-        default: break;
+        const int arrangement = w.sRadioGroup5->ItemIndex();
+        if (const units::UnitQuantity* upper = units::LcQuantity(arrangement, 0)) {
+            w.sLabel29->setText(Tr(InitMeasure.*(upper->name)));
+            w.sLabel30->setText(Tr(InitMeasure.*(units::LcQuantity(arrangement, 1)->name)));
         }
 
         // 3. Decimals.

@@ -2,6 +2,7 @@
 // the folder "Save" beside the program, and a saved file is handed to the desktop to show.
 #include "app/_main.h"
 
+#include "app/_main_forms.h"
 #include "engine/_coil_form.h"
 #include "engine/_const.h"
 #include "platform/TRichEdit.h"
@@ -58,7 +59,6 @@ QUrl HelpAddress(const QString& configured, const QString& shipped, const QStrin
 
 QUrl T_Spirex::HelpPageUrl() const
 {
-    const bool russian = Lang.compare(QLatin1String("RUSSIAN"), Qt::CaseInsensitive) == 0;
     const HelpPage* page = nullptr;
     if (sPageControl1->currentIndex() == ConturPage)
         page = &CircuitPage;
@@ -66,8 +66,8 @@ QUrl T_Spirex::HelpPageUrl() const
         page = &CoilFormPages[FormCoil];
     if (!page)
         return QUrl();
-    return russian ? HelpAddress(QStringLiteral(SPIREX_HELP_SITE_RU), QStringLiteral("Help/ru"), QLatin1String(page->ru))
-                   : HelpAddress(QStringLiteral(SPIREX_HELP_SITE_EN), QStringLiteral("Help/en"), QLatin1String(page->en));
+    return forms::IsRussian(*this) ? HelpAddress(QStringLiteral(SPIREX_HELP_SITE_RU), QStringLiteral("Help/ru"), QLatin1String(page->ru))
+                                   : HelpAddress(QStringLiteral(SPIREX_HELP_SITE_EN), QStringLiteral("Help/en"), QLatin1String(page->en));
 }
 
 void T_Spirex::Help2Click()

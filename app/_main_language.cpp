@@ -4,6 +4,7 @@
 #include "app/_main.h"
 
 #include "app/GetSystemLanguage.h"
+#include "platform/FileNames.h"
 #include "platform/TAtomTable.h"
 #include "platform/TIniFile.h"
 #include "platform/TLanguageLoader.h"
@@ -51,19 +52,6 @@ QString WithoutAmpersand(QString caption)
     if (amp >= 0)
         caption.remove(amp, 1);
     return caption;
-}
-
-// The file of a path in its folder, letter case aside, as the program's file names compare; the
-// path itself when no file matches.
-QString ExistingPath(const QString& path)
-{
-    if (QFileInfo::exists(path))
-        return path;
-    const QFileInfo info(path);
-    for (const QString& name : info.dir().entryList(QDir::Files))
-        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-            return info.dir().filePath(name);
-    return path;
 }
 
 // Positions of the language pictures in the main menu's image list.
@@ -219,7 +207,7 @@ void T_Spirex::CreateSkinMenu()
     sSkinManager1->SetSkinDirectory(folder);
     QString name = SettingsIni->ReadString(QStringLiteral("Skin"), QStringLiteral("Default"), QStringLiteral("Default"));
     if (!TSkinManager::ValidFileName(name)
-        || !QFileInfo::exists(ExistingPath(folder + QLatin1Char('/') + name + QStringLiteral(".asz"))))
+        || !QFileInfo::exists(ExistingFileName(folder + QLatin1Char('/') + name + QStringLiteral(".asz"))))
         name.clear();
 
     // 3. One item per skin file.
@@ -357,7 +345,7 @@ void T_Spirex::CreateLanguageMenu()
 void T_Spirex::TranslateWindow()
 {
     // The dictionary is read whole when it is set: its strings are loaded with it.
-    JvgLanguageLoader1->SetDictionaryFile(ExistingPath(FLanguageFile));
+    JvgLanguageLoader1->SetDictionaryFile(ExistingFileName(FLanguageFile));
     JvgLanguageLoader1->TranslateForm(this);
     TranslateInterface();
 }
@@ -494,33 +482,24 @@ void T_Spirex::WMApplyInterfaceFont(TMessage& /*Message*/)
     add(QStringLiteral("sComboBox1"));
     add(QStringLiteral("sComboBox2"));
 
-    // The size first, then the name, as two passes over the same list.
+    // Size and name together: a font set on the window spreads to all its children, so each
+    // widget gets its font once.
     const int size = UsableFontSize(fntSize);
-    for (QWidget* w : std::as_const(targets)) {
-        QFont f = w->font();
+    auto applied = [&](QFont f) {
         f.setPointSize(size);
-        w->setFont(f);
-    }
-    QFont item = JvXPBar1->ItemFont();
-    QFont header = JvXPBar1->HeaderFont();
-    item.setPointSize(size);
-    header.setPointSize(size);
-    for (QWidget* w : std::as_const(targets)) {
-        QFont f = w->font();
         f.setFamily(fntFamily);
-        w->setFont(f);
-    }
-    item.setFamily(fntFamily);
-    header.setFamily(fntFamily);
-    JvXPBar1->SetItemFont(item);
-    JvXPBar1->SetHeaderFont(header);
+        return f;
+    };
+    for (QWidget* w : std::as_const(targets))
+        w->setFont(applied(w->font()));
+    JvXPBar1->SetItemFont(applied(JvXPBar1->ItemFont()));
+    JvXPBar1->SetHeaderFont(applied(JvXPBar1->HeaderFont()));
 }
 
 void T_Spirex::WMApplyEditFont(TMessage& /*Message*/)
 {
     QFont f = RichEdit1->font();
     f.setPointSize(UsableFontSize(fntEditSize));
-    RichEdit1->setFont(f);
     f.setFamily(fntEditFamily);
     RichEdit1->setFont(f);
 }

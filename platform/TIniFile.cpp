@@ -1,10 +1,11 @@
 #include "platform/TIniFile.h"
 
+#include "platform/FileNames.h"
+
 #define SI_NO_CONVERSION  // plain UTF-8 bytes in and out; QString does the decoding
 #define SI_IMPLEMENTATION // Debian's header defines the members only on request (header-only use)
 #include <SimpleIni.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -32,8 +33,6 @@ std::mutex& iniMutex()
     return m;
 }
 
-enum class LoadState { Missing, Loaded, Unreadable };
-
 void configure(CSimpleIniA& ini)
 {
     ini.SetUnicode(true); // a UTF-8 signature at the start is accepted and dropped
@@ -41,48 +40,6 @@ void configure(CSimpleIniA& ini)
     ini.SetMultiLine(false);
     ini.SetQuotes(false);
     ini.SetSpaces(false); // "key=value", as other INI readers of the same file expect
-}
-
-// The exact name when it exists, else an entry of the same folder whose name differs only in
-// letter case, else the name as given (a write then creates it).
-QString resolvePath(const QString& fileName)
-{
-    const QFileInfo info(fileName);
-    if (info.exists() || info.isSymLink())
-        return fileName;
-    const QDir dir = info.absoluteDir();
-    const QString name = info.fileName();
-    const QStringList entries =
-        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    }
-    return fileName;
-}
-
-LoadState load(const QString& path, CSimpleIniA& ini)
-{
-    configure(ini);
-    const QFileInfo info(path);
-    if (!info.exists())
-        return LoadState::Missing;
-    if (!info.isFile())
-        return LoadState::Unreadable;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return LoadState::Unreadable;
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return LoadState::Unreadable;
-    if (data.isEmpty())
-        return LoadState::Loaded;
-    // The parser stops at a NUL byte; read past it as a blank, as the editor below does.
-    QByteArray text = data;
-    text.replace('\0', ' ');
-    if (ini.LoadData(text.constData(), static_cast<size_t>(text.size())) < 0)
-        return LoadState::Unreadable;
-    return LoadState::Loaded;
 }
 
 // The file's bytes as they are (none for a missing file); false when an existing file cannot be read.
@@ -99,6 +56,18 @@ bool readBytes(const QString& path, QByteArray& data)
         return false;
     data = file.readAll();
     return file.error() == QFileDevice::NoError;
+}
+
+// A file that is missing or cannot be read holds no values.
+void load(const QString& path, CSimpleIniA& ini)
+{
+    configure(ini);
+    QByteArray data;
+    if (!readBytes(path, data) || data.isEmpty())
+        return;
+    // The parser stops at a NUL byte; read past it as a blank, as the editor below does.
+    data.replace('\0', ' ');
+    ini.LoadData(data.constData(), static_cast<size_t>(data.size()));
 }
 
 // An editor of the file's lines for the writes. It changes only the lines a write concerns and
@@ -383,7 +352,7 @@ QString TIniFile::ReadString(const QString& section, const QString& ident, const
 {
     std::lock_guard lock(iniMutex());
     CSimpleIniA ini;
-    load(resolvePath(m_fileName), ini);
+    load(ExistingFileName(m_fileName), ini);
     const char* value = ini.GetValue(utf8(section).c_str(), utf8(ident).c_str(), nullptr);
     return value ? QString::fromUtf8(value) : def;
 }
@@ -419,7 +388,7 @@ QDate TIniFile::ReadDate(const QString& section, const QString& ident, const QDa
 void TIniFile::WriteString(const QString& section, const QString& ident, const QString& value)
 {
     std::lock_guard lock(iniMutex());
-    const QString path = resolvePath(m_fileName);
+    const QString path = ExistingFileName(m_fileName);
     QByteArray data;
     // An existing file that cannot be read is never replaced: its contents would be lost.
     if (!readBytes(path, data))
@@ -458,7 +427,7 @@ bool TIniFile::SectionExists(const QString& section) const
 {
     std::lock_guard lock(iniMutex());
     CSimpleIniA ini;
-    load(resolvePath(m_fileName), ini);
+    load(ExistingFileName(m_fileName), ini);
     return ini.GetSectionSize(utf8(section).c_str()) > 0;
 }
 
@@ -466,7 +435,7 @@ bool TIniFile::ValueExists(const QString& section, const QString& ident) const
 {
     std::lock_guard lock(iniMutex());
     CSimpleIniA ini;
-    load(resolvePath(m_fileName), ini);
+    load(ExistingFileName(m_fileName), ini);
     return ini.GetValue(utf8(section).c_str(), utf8(ident).c_str(), nullptr) != nullptr;
 }
 
@@ -474,7 +443,7 @@ QStringList TIniFile::ReadSection(const QString& section) const
 {
     std::lock_guard lock(iniMutex());
     CSimpleIniA ini;
-    load(resolvePath(m_fileName), ini);
+    load(ExistingFileName(m_fileName), ini);
     CSimpleIniA::TNamesDepend keys;
     QStringList result;
     if (!ini.GetAllKeys(utf8(section).c_str(), keys))
@@ -489,7 +458,7 @@ QStringList TIniFile::ReadSections() const
 {
     std::lock_guard lock(iniMutex());
     CSimpleIniA ini;
-    load(resolvePath(m_fileName), ini);
+    load(ExistingFileName(m_fileName), ini);
     CSimpleIniA::TNamesDepend sections;
     ini.GetAllSections(sections);
     sections.sort(CSimpleIniA::Entry::LoadOrder());
@@ -504,7 +473,7 @@ QStringList TIniFile::ReadSections() const
 void TIniFile::EraseSection(const QString& section)
 {
     std::lock_guard lock(iniMutex());
-    const QString path = resolvePath(m_fileName);
+    const QString path = ExistingFileName(m_fileName);
     QByteArray data;
     if (!readBytes(path, data))
         refuse(path);
@@ -516,7 +485,7 @@ void TIniFile::EraseSection(const QString& section)
 void TIniFile::DeleteKey(const QString& section, const QString& ident)
 {
     std::lock_guard lock(iniMutex());
-    const QString path = resolvePath(m_fileName);
+    const QString path = ExistingFileName(m_fileName);
     QByteArray data;
     if (!readBytes(path, data))
         refuse(path);

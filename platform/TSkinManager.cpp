@@ -1,5 +1,7 @@
 #include "platform/TSkinManager.h"
 
+#include "platform/FileNames.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -160,14 +162,7 @@ void TSkinManager::Read()
     FGlobal = QColor();
     if (!ValidFileName(FName) || FDirectory.isEmpty())
         return;
-    // File names compare without regard to letter case, as the skin menu lists them.
-    QString path = FDirectory + QLatin1Char('/') + FName + QStringLiteral(".asz");
-    if (!QFileInfo::exists(path)) {
-        const QString wanted = FName + QStringLiteral(".asz");
-        for (const QString& name : QDir(FDirectory).entryList(QDir::Files))
-            if (name.compare(wanted, Qt::CaseInsensitive) == 0)
-                path = FDirectory + QLatin1Char('/') + name;
-    }
+    const QString path = ExistingFileName(FDirectory + QLatin1Char('/') + FName + QStringLiteral(".asz"));
     QFile file(path);
     if (file.size() > MaxSkinSize || !file.open(QIODevice::ReadOnly))
         return;

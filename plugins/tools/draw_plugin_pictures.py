@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the plug-ins' pictures (plugins/<name>/resources/*.svg): the window picture "coil", the 16 x 16
-menu picture "bitmap", the 16 x 16 button glyphs and, for the screen, the two shape pictures "cyl"
-and "rect".
+menu picture "bitmap" (for the ring permeability plug-in a PNG), the 16 x 16 button glyphs and, for
+the screen, the two shape pictures "cyl" and "rect".
 
 Uses the drawing helpers of resources/tools/draw_pictures.py (SVG Tiny 1.2, as Qt reads it).
 Run: python3 plugins/tools/draw_plugin_pictures.py
@@ -263,6 +263,91 @@ def zigzag_bitmap():
     return p
 
 
+# ---------------------------------------------------------------- ring permeability, 281 x 281
+class RingPic(Pic):
+    """Dimensioned a size larger than the other pictures."""
+    FONT = 'font-family="DejaVu Serif" font-style="italic" font-size="15"'
+    DIM_W = 0.9
+    EXT_W = 0.7
+    ARROW = (8, 3)
+
+
+def toroid_gauge_coil():
+    p = RingPic()
+    cx, cy = 128, 118        # the ring seen from the front
+    R, r = 82, 42            # D1 / 2, D2 / 2
+    p.path("M %s %s a %s %s 0 1 0 %s 0 a %s %s 0 1 0 %s 0 Z M %s %s a %s %s 0 1 1 %s 0 a %s %s 0 1 1 %s 0 Z"
+           % (f(cx - R), f(cy), R, R, 2 * R, R, R, -2 * R, f(cx - r), f(cy), r, r, 2 * r, r, r, -2 * r),
+           CORE, INK, 1.6, join=None, rule="evenodd")
+    p.centre(cx - R - 10, cy, cx + R + 10, cy)
+    p.centre(cx, cy - R - 10, cx, cy + R + 10)
+    # a few turns across the ring's lower half, with the two leads
+    angles = [205, 235, 265, 295, 325]
+    for a in angles:
+        t = math.radians(a)
+        x1, y1 = cx + (r - 4) * math.cos(t), cy - (r - 4) * math.sin(t)
+        x2, y2 = cx + (R + 4) * math.cos(t), cy - (R + 4) * math.sin(t)
+        p.line(x1, y1, x2, y2, 6.2, INK, cap="round")
+        p.line(x1, y1, x2, y2, 3.8, COPPER, cap="round")
+    for a, dx in ((angles[0], -26), (angles[-1], 26)):
+        t = math.radians(a)
+        x, y = cx + (R + 4) * math.cos(t), cy - (R + 4) * math.sin(t)
+        p.tube("M %s %s q %s %s %s %s" % (f(x), f(y), f(dx * 0.2), f(18), f(dx), f(24)), 3.8, join=None, cap="round")
+    # D1 above the ring, D2 across the hole
+    y = cy - R - 18
+    p.ext(cx - R, cy - 4, cx - R, y - 5)
+    p.ext(cx + R, cy - 4, cx + R, y - 5)
+    p.dim(cx - R, y, cx + R, y, "D1", cx, y - 5)
+    y = cy - 12
+    p.dim(cx - r, y, cx + r, y, "D2", cx, y - 5)
+    # the ring from the side, below: its height h
+    top, h = 236, 26
+    p.rect(cx - R, top, 2 * R, h, CORE, INK, 1.6)
+    for x in (cx - r, cx + r):
+        p.line(x, top, x, top + h, 0.9, INK, "5,3")
+    x = cx + R + 22
+    p.ext(cx + R + 3, top, x + 5, top)
+    p.ext(cx + R + 3, top + h, x + 5, top + h)
+    p.dim(x, top, x, top + h, "h", x + 8, top + h / 2 + 5, anchor="start")
+    return p
+
+
+def toroid_gauge_bitmap():
+    """The ring with three turns as a PNG, each pixel averaged over 8 x 8 samples."""
+    size, ss = 16, 8
+    cx = cy = 7.5
+    R, r = 7.2, 3.4
+    core, edge, copper, wire_edge = (150, 150, 158), (40, 40, 40), (200, 117, 51), (70, 35, 10)
+    turns = [math.radians(a) for a in (215, 270, 325)]
+
+    def colour(x, y):
+        dx, dy = x - cx, cy - y
+        d = math.hypot(dx, dy)
+        for t in turns:
+            ux, uy = math.cos(t), math.sin(t)
+            along = dx * ux + dy * uy
+            across = abs(-dx * uy + dy * ux)
+            if r - 0.8 <= along <= R + 0.8 and across <= 1.3:
+                return wire_edge if across > 0.75 else copper
+        if r <= d <= R:
+            return edge if (d < r + 0.7 or d > R - 0.7) else core
+        return None
+
+    rows = []
+    for py in range(size):
+        row = bytearray()
+        for px in range(size):
+            hits = [c for c in (colour(px + (sx + 0.5) / ss, py + (sy + 0.5) / ss)
+                                for sy in range(ss) for sx in range(ss)) if c]
+            n = len(hits)
+            if n:
+                row += bytes([sum(c[i] for c in hits) // n for i in range(3)] + [255 * n // (ss * ss)])
+            else:
+                row += bytes(4)
+        rows.append(row)
+    return dp.png(size, size, rows)
+
+
 # ---------------------------------------------------------------- button glyphs, 16 x 16
 HELP_BLUE = "#2a5db0"
 
@@ -308,6 +393,17 @@ def globe_glyph():
     return p
 
 
+def stroked_help_glyph():
+    """Help: a question mark drawn as a stroke on a blue disc."""
+    p = Pic(background=None)
+    p.circle(8, 8, 7.2, "#2a6ebb", "#17406e", 0.8)
+    p.path("M 5.6 6.1 C 5.6 3.4 10.4 3.4 10.4 6.1 C 10.4 7.7 8 7.7 8 9.6", "none", "#ffffff", 1.7,
+           join=None, cap="round")
+    p.circle(8, 12.1, 1.05, "#ffffff", "none", 0)
+    return p
+
+
+# A function returns a Pic, written as name.svg, or PNG bytes, written as name.png.
 PICTURES = {
     "ferrite": {"coil": (ferrite_coil, 490, 235), "bitmap": (ferrite_bitmap, 16, 16),
                 "help": (book_glyph, 16, 16), "help2": (globe_glyph, 16, 16)},
@@ -318,6 +414,8 @@ PICTURES = {
     "manyturn": {"coil": (manyturn_coil, 281, 281), "bitmap": (manyturn_bitmap, 16, 16), "help": (help_glyph, 16, 16)},
     "zigzag_board": {"coil": (zigzag_coil, 281, 281), "bitmap": (zigzag_bitmap, 16, 16),
                      "help": (help_glyph, 16, 16)},
+    "toroid_gauge": {"coil": (toroid_gauge_coil, 281, 281), "help": (stroked_help_glyph, 16, 16),
+                     "bitmap": (toroid_gauge_bitmap, 16, 16)},
 }
 
 
@@ -327,8 +425,13 @@ def main():
         os.makedirs(out, exist_ok=True)
         for name, (fn, w, h) in pics.items():
             dp.W, dp.H = w, h
-            with open(os.path.join(out, name + ".svg"), "w", encoding="utf-8") as fh:
-                fh.write(fn().svg())
+            pic = fn()
+            if isinstance(pic, bytes):
+                with open(os.path.join(out, name + ".png"), "wb") as fh:
+                    fh.write(pic)
+            else:
+                with open(os.path.join(out, name + ".svg"), "w", encoding="utf-8") as fh:
+                    fh.write(pic.svg())
 
 
 if __name__ == "__main__":

@@ -7,6 +7,8 @@ Run: python3 resources/tools/draw_pictures.py
 """
 import math
 import os
+import struct
+import zlib
 
 W, H = 250, 200
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "module", "pictures")
@@ -23,14 +25,23 @@ def f(v):
 
 
 class Pic:
-    def __init__(self):
+    """A picture built element by element. The class attributes set the dimensioning style; a
+    picture drawn to another scale overrides them in a subclass."""
+    FONT = FONT
+    DIM_W = 0.8         # dimension and leader lines
+    EXT_W = 0.6         # extension lines
+    ARROW = (7.0, 2.2)  # arrowhead: length, half width
+
+    def __init__(self, background="#ffffff"):
         self.items = []
+        self.background = background  # None leaves the picture transparent, as a glyph wants
 
     def add(self, s):
         self.items.append(s)
 
-    def line(self, x1, y1, x2, y2, w=1.6, color=INK, dash=None):
+    def line(self, x1, y1, x2, y2, w=1.6, color=INK, dash=None, cap=None):
         d = ' stroke-dasharray="%s"' % dash if dash else ""
+        d += ' stroke-linecap="%s"' % cap if cap else ""
         self.add('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s"%s/>'
                  % (f(x1), f(y1), f(x2), f(y2), color, f(w), d))
 
@@ -51,22 +62,26 @@ class Pic:
         self.add('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="%s"/>'
                  % (f(cx), f(cy), f(r), fill, stroke, f(w)))
 
-    def path(self, d, fill="none", stroke=INK, w=1.6, join="round"):
-        self.add('<path d="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="%s"/>'
-                 % (d, fill, stroke, f(w), join))
+    def path(self, d, fill="none", stroke=INK, w=1.6, join="round", cap=None, rule=None):
+        """rule "evenodd" cuts the inner contours of d out of the fill."""
+        r = ' fill-rule="%s"' % rule if rule else ""
+        s = ' stroke-linejoin="%s"' % join if join else ""
+        s += ' stroke-linecap="%s"' % cap if cap else ""
+        self.add('<path d="%s" fill="%s"%s stroke="%s" stroke-width="%s"%s/>'
+                 % (d, fill, r, stroke, f(w), s))
 
-    def tube(self, d, width, fill=COPPER):
+    def tube(self, d, width, fill=COPPER, join="round", cap=None):
         """A wire or printed conductor of the given width, drawn as an outlined band."""
-        self.path(d, "none", INK, width + 2.4)
-        self.path(d, "none", fill, width)
+        self.path(d, "none", INK, width + 2.4, join, cap)
+        self.path(d, "none", fill, width, join, cap)
 
     def text(self, x, y, s, anchor="middle", color=DIM):
         self.add('<text x="%s" y="%s" %s text-anchor="%s" fill="%s">%s</text>'
-                 % (f(x), f(y), FONT, anchor, color, s))
+                 % (f(x), f(y), self.FONT, anchor, color, s))
 
     def arrow(self, x, y, ang):
         """Arrowhead with its tip at (x, y), pointing in direction ang (radians)."""
-        L, hw = 7.0, 2.2
+        L, hw = self.ARROW
         bx, by = x - L * math.cos(ang), y - L * math.sin(ang)
         px, py = -math.sin(ang) * hw, math.cos(ang) * hw
         self.add('<polygon points="%s,%s %s,%s %s,%s" fill="%s" stroke="none"/>'
@@ -78,22 +93,22 @@ class Pic:
         if outside:
             ext = 12.0
             ux, uy = math.cos(ang), math.sin(ang)
-            self.line(x1 - ux * ext, y1 - uy * ext, x2 + ux * ext, y2 + uy * ext, 0.8, DIM)
+            self.line(x1 - ux * ext, y1 - uy * ext, x2 + ux * ext, y2 + uy * ext, self.DIM_W, DIM)
             self.arrow(x1, y1, ang)
             self.arrow(x2, y2, ang + math.pi)
         else:
-            self.line(x1, y1, x2, y2, 0.8, DIM)
+            self.line(x1, y1, x2, y2, self.DIM_W, DIM)
             self.arrow(x1, y1, ang + math.pi)
             self.arrow(x2, y2, ang)
         if label:
             self.text(lx, ly, label, anchor)
 
     def ext(self, x1, y1, x2, y2):
-        self.line(x1, y1, x2, y2, 0.6, DIM)
+        self.line(x1, y1, x2, y2, self.EXT_W, DIM)
 
     def leader(self, x1, y1, x2, y2, label, anchor="middle", dy=5):
         """Leader from a label at (x2, y2) to the point (x1, y1)."""
-        self.line(x2, y2, x1, y1, 0.8, DIM)
+        self.line(x2, y2, x1, y1, self.DIM_W, DIM)
         self.circle(x1, y1, 1.6, DIM, "none", 0)
         self.text(x2, y2 + dy if y2 >= y1 else y2 - 3, label, anchor)
 
@@ -101,8 +116,19 @@ class Pic:
         head = ('<?xml version="1.0" encoding="UTF-8"?>\n'
                 '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
                 'width="%d" height="%d" viewBox="0 0 %d %d">\n' % (W, H, W, H))
-        body = '<rect x="0" y="0" width="%d" height="%d" fill="#ffffff"/>\n' % (W, H)
+        body = ('<rect x="0" y="0" width="%d" height="%d" fill="%s"/>\n' % (W, H, self.background)
+                if self.background else "")
         return head + body + "\n".join(self.items) + "\n</svg>\n"
+
+
+def png(width, height, rows):
+    """An 8-bit RGBA PNG; rows are the picture's lines from the top, width * 4 bytes each."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    raw = b"".join(b"\0" + bytes(row) for row in rows)  # filter type 0 on every line
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
 def wire_section(p, cx, cy, k, d):

@@ -59,6 +59,15 @@ TEST_F(SkinManagerTest, AppliesTheSkinOnlyWhileActive)
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
 }
 
+TEST_F(SkinManagerTest, TheSkinNameIgnoresLetterCase)
+{
+    Write(Skins() + QStringLiteral("/Blue.asz"), GoodSkin);
+    TSkinManager manager(false);
+    manager.SetSkinDirectory(Skins());
+    manager.SetSkinName(QStringLiteral("BLUE"));
+    EXPECT_TRUE(manager.SkinLoaded());
+}
+
 TEST_F(SkinManagerTest, FilesThatAreNoStyleSheetLeaveThePlainLook)
 {
     struct Case { const char* name; QByteArray bytes; };

@@ -1,0 +1,20 @@
+#include "platform/FileNames.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString ExistingFileName(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink())
+        return path;
+    const QDir dir = info.absoluteDir();
+    const QString name = info.fileName();
+    const QStringList entries =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    }
+    return path;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The program's own files (settings, skins, languages) are named without regard to letter case,
+// as on the system they come from.
+#include <QString>
+
+// The path itself when it exists (a link counts, even a broken one), else an entry of the same
+// folder whose name differs only in letter case, else the path as given.
+QString ExistingFileName(const QString& path);
