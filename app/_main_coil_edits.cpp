@@ -222,8 +222,7 @@ void T_Spirex::sComboBox2Change()
             if (index > 0)
                 WireTableWalk(*this, NumEditX4, diameter);
             d.w_type = index;
-        } else if ((FormCoil == coilform::CloseWound && sRadioGroup1->ItemIndex() == 0) || FormCoil == coilform::Pitched
-                   || FormCoil == coilform::Polygon) {
+        } else if (HasBareDiameterRow(*this)) { // the single-layer forms: the insulated diameter is row 3
             if (index > 0)
                 WireTableWalk(*this, NumEditX3, diameter);
             d.w_type = index;

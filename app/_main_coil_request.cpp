@@ -41,18 +41,16 @@ public:
     }
 
     // The field's stored value and the multiplier it was stored with.
-    long double Stored(int row) const
-    {
-        const Field f = CoilField(W.FormCoil, row, Variant);
-        return f.ext ? static_cast<long double>(W.d.*f.ext) : static_cast<long double>(W.d._n1);
-    }
+    long double Stored(int row) const { return FieldValue(W.d, CoilField(W.FormCoil, row, Variant)); }
     long double StoredWith(int row) const { return Multiplier(CoilField(W.FormCoil, row, Variant).conv); }
 
     void Line(const QString& text) { W.RichEdit1->AppendLine(text); }
 
-    void Measured(int row)
+    // The row's caption, value and unit label, then what follows them.
+    void Measured(int row, const QString& after = QString())
     {
-        Line(LogLine(LineMark::Input, Caption(W, row)->text(), DisplayNumber(Stored(row), StoredWith(row)), UnitLabel(W, row)->text()));
+        Line(LogLine(LineMark::Input, Caption(W, row)->text(), DisplayNumber(Stored(row), StoredWith(row)), UnitLabel(W, row)->text())
+             + after);
     }
 
     void Wire(int row)
@@ -60,8 +58,7 @@ public:
         QString gauge;
         if (W.IsAWG == 1 && W.AWG > 0)
             gauge = QStringLiteral(" (AWG-") + QString::number(W.AWG) + QLatin1Char(')');
-        Line(LogLine(LineMark::Input, Caption(W, row)->text(), DisplayNumber(Stored(row), StoredWith(row)), UnitLabel(W, row)->text())
-             + gauge);
+        Measured(row, gauge);
     }
 
     void Count(int row)

@@ -165,13 +165,9 @@ long double LoopDiameterForInductance(long double d, long double Lt)
     const auto loop = [d](long double Dl) { return RosaScale * Dl * (mathchk::ln(div(8.0L * Dl, d)) - 1.75L); };
     long double Dl = 0.001L;
     long double L = 0.0L;
-    int plain = 0;
+    stepping::Skipper skip(0.001L, Lt, loop, [](long double, long double after) { return !(after > 10000.0L); });
     do {
-        if (plain == 0) {
-            stepping::SkipStepsShortOf(Dl, 0.001L, Lt, loop, [](long double, long double after) { return !(after > 10000.0L); });
-            plain = stepping::Block;
-        }
-        --plain;
+        skip.BeforeStep(Dl);
         L = loop(Dl);
         Dl += 0.001L;
         if (Dl > 10000.0L) {

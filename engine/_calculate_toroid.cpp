@@ -153,13 +153,9 @@ void SquareSpiralTurns(TCoil1Result& R, long double dout, long double din, long 
     };
     // Equal sizes leave no room for a turn: every step would give L = 0.
     if (din < dout) {
-        int plain = 0;
+        stepping::Skipper skip(0.01L, Lt, spiral, [](long double last, long double) { return last < MaxSpiralTurns; });
         for (;;) {
-            if (plain == 0) {
-                stepping::SkipStepsShortOf(N, 0.01L, Lt, spiral, [](long double last, long double) { return last < MaxSpiralTurns; });
-                plain = stepping::Block;
-            }
-            --plain;
+            skip.BeforeStep(N);
             s = div(dout - din, N);
             W = s * ratio;
             found = squareSpiralL(dout, din, s, W, N) >= Lt;
@@ -193,13 +189,9 @@ void PcbSpiralTurns(TCoil1Result& R, long double OD, long double ID, long double
     long steps = 1;
     bool found = false;
     const auto spiral = [&](long double n) { return pcbSpiralL(OD, ID, n); };
-    int plain = 0;
+    stepping::Skipper skip(0.01L, Lt, spiral, [](long double last, long double) { return last < MaxSpiralTurns; });
     for (;;) {
-        if (plain == 0) {
-            steps += stepping::SkipStepsShortOf(N, 0.01L, Lt, spiral, [](long double last, long double) { return last < MaxSpiralTurns; });
-            plain = stepping::Block;
-        }
-        --plain;
+        steps += skip.BeforeStep(N);
         found = pcbSpiralL(OD, ID, N) >= Lt;
         if (found || !(N < MaxSpiralTurns))
             break;
@@ -233,13 +225,9 @@ long double StripLengthForInductance(long double b, long double Lt)
     require(b > 0.0L, "conductor width must be positive");
     const auto strip = [b](long double x) { return stripL(x, b); };
     long double l = 0.001L;
-    int plain = 0;
+    stepping::Skipper skip(0.001L, Lt, strip, [](long double last, long double) { return last < 1000.0L; });
     for (;;) {
-        if (plain == 0) {
-            stepping::SkipStepsShortOf(l, 0.001L, Lt, strip, [](long double last, long double) { return last < 1000.0L; });
-            plain = stepping::Block;
-        }
-        --plain;
+        skip.BeforeStep(l);
         const long double L = stripL(l, b);
         if (l >= 1000.0L) {
             l = 0.0L;

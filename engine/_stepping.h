@@ -46,4 +46,33 @@ long SkipStepsShortOf(long double& x, long double dx, long double Lt, F f, Conti
     }
 }
 
+// The block skipping as a plain loop takes it: BeforeStep(x) is called before every step, and at
+// the first step and every Block-th after it passes over the blocks ahead that cannot hold a step
+// reaching Lt. Returns the steps passed over at this call.
+template <class F, class Continues>
+class Skipper {
+public:
+    Skipper(long double dx, long double Lt, F f, Continues continues)
+        : dx_(dx), Lt_(Lt), f_(f), continues_(continues)
+    {
+    }
+
+    long BeforeStep(long double& x)
+    {
+        if (plain_ > 0) {
+            --plain_;
+            return 0;
+        }
+        plain_ = Block - 1;
+        return SkipStepsShortOf(x, dx_, Lt_, f_, continues_);
+    }
+
+private:
+    long double dx_;
+    long double Lt_;
+    F f_;
+    Continues continues_;
+    int plain_ = 0; // plain steps left before the next look ahead
+};
+
 } // namespace stepping

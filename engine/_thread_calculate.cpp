@@ -1,15 +1,10 @@
 #include "engine/_thread_calculate.h"
 #include "engine/EMathError.h"
-#include "engine/FloatToStr.h"
 #include "engine/Mathematics.h"
 #include "engine/_calculate_Cs.h"
 #include "engine/_calculate_one_layer.h"
 
 #include <QCoreApplication>
-#include <QLocale>
-#include <cfloat>
-#include <cmath>
-#include <cstdio>
 
 namespace {
 constexpr long double TwoPi = 6.283185307179586L;

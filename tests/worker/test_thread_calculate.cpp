@@ -68,7 +68,7 @@ protected:
     // Runs one calculation to the end of its report, as the window would.
     void Run(const TIData& d, int form, int variant, int tab, material mt = Cu, int wireType = 0)
     {
-            TReportView view;
+        TReportView view;
         view.lengthUnit1 = view.lengthUnit2 = "mm";
         view.insulationItems = host.insulationItems;
         view.insulationText = host.insulationText;
