@@ -206,7 +206,7 @@ void T_Spirex::CreateSkinMenu()
     const QString folder = ProgramFolder + QStringLiteral("Skins");
     sSkinManager1->SetSkinDirectory(folder);
     QString name = SettingsIni->ReadString(QStringLiteral("Skin"), QStringLiteral("Default"), QStringLiteral("Default"));
-    if (!TSkinManager::ValidFileName(name)
+    if (!ValidFileName(name)
         || !QFileInfo::exists(ExistingFileName(folder + QLatin1Char('/') + name + QStringLiteral(".asz"))))
         name.clear();
 
@@ -306,7 +306,7 @@ void T_Spirex::CreateLanguageMenu()
     // 3, 4. The saved language, whether or not its file exists. A saved name that is no file
     //       name (one that would lead out of the folder) counts as none.
     Lang = SettingsIni->ReadString(QStringLiteral("Language"), QStringLiteral("Default"), QString());
-    if (!TSkinManager::ValidFileName(Lang))
+    if (!ValidFileName(Lang))
         Lang.clear();
     FLanguageFile.clear();
     if (!Lang.isEmpty())

@@ -3,6 +3,16 @@
 #include <QDir>
 #include <QFileInfo>
 
+bool ValidFileName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (QChar c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return false;
+    return true;
+}
+
 QString ExistingFileName(const QString& path)
 {
     const QFileInfo info(path);

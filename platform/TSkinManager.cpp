@@ -112,16 +112,6 @@ TSkinManager::~TSkinManager()
 
 TSkinManager* TSkinManager::DefaultManager() { return TheDefault; }
 
-bool TSkinManager::ValidFileName(const QString& name)
-{
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    for (QChar c : name)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return false;
-    return true;
-}
-
 bool TSkinManager::ValidStyleSheet(const QString& text)
 {
     if (text.trimmed().isEmpty() || !Balanced(text))

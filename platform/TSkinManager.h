@@ -44,9 +44,6 @@ public:
     QColor ActiveEditColor() const;
     QColor GlobalColor() const;
 
-    // True when name can be a file name in one folder: not empty, no separators, no "." or
-    // "..", no control characters.
-    static bool ValidFileName(const QString& name);
     // Whether text is a style sheet Qt accepts (it is parsed on a scratch widget).
     static bool ValidStyleSheet(const QString& text);
     // A skin file larger than this is refused.

@@ -301,7 +301,7 @@ std::pair<int, int> TNumEditX::InsertedRange(const QString& before, const QStrin
 
 bool TNumEditX::event(QEvent* e)
 {
-    FBeforeEvent = {text(), selectionStart(), int(selectedText().size()), cursorPosition()};
+    FBeforeEvent = {text(), selectionStart(), selectionLength(), cursorPosition()};
     return QLineEdit::event(e);
 }
 

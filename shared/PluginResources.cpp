@@ -130,11 +130,6 @@ QString TResourceBlock::Path(const QString& name) const
     return FRegistered ? QLatin1Char(':') + FRoot + QLatin1Char('/') + name : QString();
 }
 
-bool TResourceBlock::Contains(const QString& name) const
-{
-    return FRegistered && QFile::exists(Path(name));
-}
-
 QByteArray TResourceBlock::Data(const QString& name) const
 {
     if (!FRegistered)

@@ -35,7 +35,6 @@ public:
     bool IsValid() const { return FRegistered; }
     // Resource path of a name of the block, e.g. ":/spm-7f01c2a4e010/coil"; empty when the block is invalid.
     QString Path(const QString& name) const;
-    bool Contains(const QString& name) const;
     QByteArray Data(const QString& name) const;
 
     // A picture of the block (PNG, BMP or SVG), SVG drawn at `size` (its own size when empty);

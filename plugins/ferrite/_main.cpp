@@ -19,15 +19,8 @@ namespace {
 const QString FerriteSection = QStringLiteral("ferrite");
 const QString PackingKey = QStringLiteral("p");
 
-// One row of a group: caption, edit and (optionally) the unit.
-void Row(QWidget* group, int y, QLabel*& label, const char* labelName, TNumEditX*& edit, const char* editName,
-         QLabel** unit = nullptr, const char* unitName = nullptr)
-{
-    label = NewLabel(group, labelName, QString(), QRect(10, y + 2, 160, 20));
-    edit = NewEdit(group, editName, QRect(172, y, 110, 22));
-    if (unit != nullptr)
-        *unit = NewLabel(group, unitName, QString(), QRect(288, y + 2, 48, 20));
-}
+// The rows of the two groups.
+constexpr TInputColumns Columns{10, 160, 172, 110, 288, 48};
 
 } // namespace
 
@@ -46,22 +39,22 @@ TferrP::TferrP()
     sSpeedButton2 = NewSpeedButton(this, "sSpeedButton2", QStringLiteral("Online Help"), QRect(544, 80, 28, 28));
 
     sGroupBox1 = NewGroup(this, "sGroupBox1", QRect(8, 252, 344, 124));
-    Row(sGroupBox1, 24, sLabel3, "sLabel3", NumEditX2, "NumEditX2", &sLabel4, "sLabel4");
-    Row(sGroupBox1, 56, sLabel5, "sLabel5", NumEditX3, "NumEditX3", &sLabel6, "sLabel6");
-    Row(sGroupBox1, 88, sLabel7, "sLabel7", NumEditX4, "NumEditX4");
+    Columns.Row(sGroupBox1, 24, sLabel3, "sLabel3", {}, NumEditX2, "NumEditX2", &sLabel4, "sLabel4");
+    Columns.Row(sGroupBox1, 56, sLabel5, "sLabel5", {}, NumEditX3, "NumEditX3", &sLabel6, "sLabel6");
+    Columns.Row(sGroupBox1, 88, sLabel7, "sLabel7", {}, NumEditX4, "NumEditX4");
 
     sGroupBox2 = NewGroup(this, "sGroupBox2", QRect(358, 252, 343, 124));
-    Row(sGroupBox2, 24, sLabel8, "sLabel8", NumEditX5, "NumEditX5", &sLabel9, "sLabel9");
+    Columns.Row(sGroupBox2, 24, sLabel8, "sLabel8", {}, NumEditX5, "NumEditX5", &sLabel9, "sLabel9");
 #ifdef SPIREX_PLUGIN_OLDER
     // The older build has no shift and no packing factor.
-    Row(sGroupBox2, 56, sLabel12, "sLabel12", NumEditX7, "NumEditX7", &sLabel13, "sLabel13");
+    Columns.Row(sGroupBox2, 56, sLabel12, "sLabel12", {}, NumEditX7, "NumEditX7", &sLabel13, "sLabel13");
     sLabel1->setText(QStringLiteral("Inductance:"));
     sLabel2->setText(QStringLiteral("µH"));
     for (QLabel* unit : {sLabel4, sLabel6, sLabel9, sLabel13})
         unit->setText(QStringLiteral("mm"));
 #else
-    Row(sGroupBox2, 56, sLabel10, "sLabel10", NumEditX6, "NumEditX6", &sLabel11, "sLabel11");
-    Row(sGroupBox2, 88, sLabel12, "sLabel12", NumEditX7, "NumEditX7", &sLabel13, "sLabel13");
+    Columns.Row(sGroupBox2, 56, sLabel10, "sLabel10", {}, NumEditX6, "NumEditX6", &sLabel11, "sLabel11");
+    Columns.Row(sGroupBox2, 88, sLabel12, "sLabel12", {}, NumEditX7, "NumEditX7", &sLabel13, "sLabel13");
 
     sGroupBox3 = NewGroup(this, "sGroupBox3", QRect(8, 384, 344, 84));
     sTrackBar1 = new QSlider(Qt::Horizontal, sGroupBox3);
@@ -103,7 +96,6 @@ void TferrP::FormShow()
     SetGlyph(sSpeedButton1, PluginPicture(QStringLiteral("help"), QSize(16, 16)));
     SetGlyph(sSpeedButton2, PluginPicture(QStringLiteral("help2"), QSize(16, 16)));
     SetPluginTitle(2001);
-#ifdef SPIREX_PLUGIN_OLDER
     sGroupBox1->setTitle(GetLangText(2008));
     sLabel3->setText(GetLangText(2002));
     sLabel5->setText(GetLangText(2003));
@@ -111,17 +103,10 @@ void TferrP::FormShow()
     sGroupBox2->setTitle(GetLangText(2009));
     sLabel8->setText(GetLangText(2005));
     sLabel12->setText(GetLangText(2007));
-#else
+#ifndef SPIREX_PLUGIN_OLDER
     sLabel1->setText(GetLangText(2017));
     sLabel2->setText(GetLangText(2018));
-    sGroupBox1->setTitle(GetLangText(2008));
-    sLabel3->setText(GetLangText(2002));
-    sLabel5->setText(GetLangText(2003));
-    sLabel7->setText(GetLangText(2004));
-    sGroupBox2->setTitle(GetLangText(2009));
-    sLabel8->setText(GetLangText(2005));
     sLabel10->setText(GetLangText(2013));
-    sLabel12->setText(GetLangText(2007));
     for (QLabel* unit : {sLabel4, sLabel6, sLabel9, sLabel11, sLabel13})
         unit->setText(GetLangText(2019));
     sGroupBox3->setTitle(GetLangText(2014));
@@ -142,7 +127,6 @@ void TferrP::FormShow()
 
 void TferrP::sBitBtn2Click()
 {
-    const auto text = [this](const char* english) { return JvgLanguageLoader1.Translate(QString::fromUtf8(english)); };
     const long double L = NumEditX1->Value();
     const long double l = NumEditX2->Value();
     const long double d = NumEditX3->Value();
@@ -166,13 +150,13 @@ void TferrP::sBitBtn2Click()
               << tab + sGroupBox2->title() + QStringLiteral(":")
               << tab2 + sLabel8->text() + blank + FloatText(dk) + blank + sLabel9->text()
               << tab2 + sLabel12->text() + blank + FloatText(dw) + blank + sLabel13->text()
-              << QStringLiteral("=>") + text("Number of turns of the coil:") + QStringLiteral("w = ") + FloatText(R.x)
+              << QStringLiteral("=>") + Translated("Number of turns of the coil:") + QStringLiteral("w = ") + FloatText(R.x)
               << QStringLiteral("=>") + GetLangText(2011) + blank + FloatText(R.mue)
               << QStringLiteral("=>") + GetLangText(2012) + blank + FloatText(R.s) + blank + sLabel13->text();
         ResultList = lines;
         WriteBlock();
     } catch (const std::exception&) {
-        ShowErrorDialog(text("Wrong data was entered"));
+        ShowErrorDialog(Translated("Wrong data was entered"));
     }
 }
 

@@ -26,6 +26,23 @@ inline TNumEditX* NewEdit(QWidget* parent, const char* name, const QRect& r)
     return edit;
 }
 
+// The columns of a window's rows of inputs: x and width of the caption, the edit and the unit.
+// Row builds one row: the edit at y, 22 high; the caption and (where the field has one) the unit
+// 2 pixels lower, 20 high, level with the edit's text.
+struct TInputColumns {
+    int captionX, captionWidth, editX, editWidth, unitX, unitWidth;
+
+    void Row(QWidget* parent, int y, QLabel*& caption, const char* captionName, const QString& captionText,
+             TNumEditX*& edit, const char* editName, QLabel** unit = nullptr, const char* unitName = nullptr,
+             const QString& unitText = QString()) const
+    {
+        caption = NewLabel(parent, captionName, captionText, QRect(captionX, y + 2, captionWidth, 20));
+        edit = NewEdit(parent, editName, QRect(editX, y, editWidth, 22));
+        if (unit != nullptr)
+            *unit = NewLabel(parent, unitName, unitText, QRect(unitX, y + 2, unitWidth, 20));
+    }
+};
+
 inline QGroupBox* NewGroup(QWidget* parent, const char* name, const QRect& r)
 {
     auto* group = new QGroupBox(parent);

@@ -115,6 +115,10 @@ public:
     // creation; it translates the designed captions then and the English texts at their use.
     // The current build gives it no dictionary (Translate returns the key).
     TLanguageLoader JvgLanguageLoader1;
+#ifdef SPIREX_PLUGIN_OLDER
+    // An English text of the older builds (UTF-8) through that translator.
+    QString Translated(const char* english) const { return JvgLanguageLoader1.Translate(QString::fromUtf8(english)); }
+#endif
 
     // Frame creation: icon "appicon", PluginIni, PluginLanguage, skin, (older: the captions
     // translated), sLabelFX1, ResultList.

@@ -94,7 +94,7 @@ void TmloopP::sBitBtn2Click()
               << tab + sLabel1->text() + blank + FloatText(D) + blank + sLabel2->text()
               << tab + sLabel3->text() + blank + FloatText(dw) + blank + sLabel4->text()
 #ifdef SPIREX_PLUGIN_OLDER
-              << QStringLiteral("=> ") + JvgLanguageLoader1.Translate(QStringLiteral("Number of turns of the coil:")) + blank + QStringLiteral("w = ") + blank + FloatText(R.N)
+              << QStringLiteral("=> ") + Translated("Number of turns of the coil:") + blank + QStringLiteral("w = ") + blank + FloatText(R.N)
               << QStringLiteral("=> ") + GetLangText(2003) + blank + QStringLiteral("T = ") + blank + FloatText(R.T)
 #else
               << QStringLiteral("=> ") + GetLangText(2004) + blank + QStringLiteral(" N = ") + blank + FloatText(R.N)
@@ -105,7 +105,7 @@ void TmloopP::sBitBtn2Click()
         WriteBlock();
     } catch (const std::exception&) {
 #ifdef SPIREX_PLUGIN_OLDER
-        ShowErrorDialog(JvgLanguageLoader1.Translate(QStringLiteral("Wrong data was entered")));
+        ShowErrorDialog(Translated("Wrong data was entered"));
 #else
         ShowErrorDialog(GetLangText(2010));
 #endif

@@ -11,14 +11,7 @@ namespace {
 
 constexpr int InfoHintMs = 10000;
 
-void Row(QWidget* form, int y, QLabel*& label, const char* labelName, const char* letter, TNumEditX*& edit,
-         const char* editName, QLabel** unit = nullptr, const char* unitName = nullptr)
-{
-    label = NewLabel(form, labelName, QString::fromUtf8(letter), QRect(304, y + 2, 20, 20));
-    edit = NewEdit(form, editName, QRect(328, y, 130, 22));
-    if (unit != nullptr)
-        *unit = NewLabel(form, unitName, QString(), QRect(464, y + 2, 60, 20));
-}
+constexpr TInputColumns Columns{304, 20, 328, 130, 464, 60};
 
 } // namespace
 
@@ -29,10 +22,10 @@ TsqloopP::TsqloopP()
 
     Image1->setGeometry(8, 8, 281, 281);
 
-    Row(this, 24, sLabel1, "sLabel1", "a", NumEditX1, "NumEditX1", &sLabel4, "sLabel4");
-    Row(this, 60, sLabel2, "sLabel2", "b", NumEditX2, "NumEditX2", &sLabel5, "sLabel5");
-    Row(this, 96, sLabel3, "sLabel3", "d", NumEditX3, "NumEditX3", &sLabel6, "sLabel6");
-    Row(this, 132, sLabel7, "sLabel7", "µ", NumEditX4, "NumEditX4");
+    Columns.Row(this, 24, sLabel1, "sLabel1", QStringLiteral("a"), NumEditX1, "NumEditX1", &sLabel4, "sLabel4");
+    Columns.Row(this, 60, sLabel2, "sLabel2", QStringLiteral("b"), NumEditX2, "NumEditX2", &sLabel5, "sLabel5");
+    Columns.Row(this, 96, sLabel3, "sLabel3", QStringLiteral("d"), NumEditX3, "NumEditX3", &sLabel6, "sLabel6");
+    Columns.Row(this, 132, sLabel7, "sLabel7", QStringLiteral("µ"), NumEditX4, "NumEditX4");
     NumEditX4->SetValue(1);
 
     // The information button shows its own hint on a click, none on hovering.
@@ -91,14 +84,13 @@ void TsqloopP::sBitBtn2Click()
         const QString tab = QStringLiteral("\t"), blank = QStringLiteral(" "), equals = QStringLiteral(" = ");
         QStringList lines;
 #ifdef SPIREX_PLUGIN_OLDER
-        const auto text = [this](const char* english) { return JvgLanguageLoader1.Translate(QString::fromUtf8(english)); };
         lines << windowTitle();
 #endif
         lines << tab + GetLangText(2002) + blank + sLabel1->text() + equals + FloatText(a) + blank + sLabel4->text()
               << tab + GetLangText(2003) + blank + sLabel2->text() + equals + FloatText(b) + blank + sLabel5->text()
               << tab + GetLangText(2004) + blank + sLabel3->text() + equals + FloatText(d) + blank + sLabel6->text();
 #ifdef SPIREX_PLUGIN_OLDER
-        lines << QStringLiteral("=>") + text("Inductance:") + blank + FloatText(L) + blank + text("µH");
+        lines << QStringLiteral("=>") + Translated("Inductance:") + blank + FloatText(L) + blank + Translated("µH");
 #else
         lines << QStringLiteral("=>") + GetLangText(4003) + blank + FloatText(L) + blank + GetLangText(4004);
 #endif
@@ -106,7 +98,7 @@ void TsqloopP::sBitBtn2Click()
         WriteBlock();
     } catch (const std::exception&) {
 #ifdef SPIREX_PLUGIN_OLDER
-        ShowSpirexBox(JvgLanguageLoader1.Translate(QStringLiteral("Wrong data was entered")), QMessageBox::Critical);
+        ShowSpirexBox(Translated("Wrong data was entered"), QMessageBox::Critical);
 #else
         ShowSpirexBox(GetLangText(4006), QMessageBox::Critical);
 #endif

@@ -12,13 +12,7 @@ namespace {
 // The message of this plug-in is not in its string table: it stays English in every language.
 const QString WrongData = QStringLiteral("Wrong data was entered");
 
-void Row(QWidget* form, int y, QLabel*& label, const char* labelName, TNumEditX*& edit, const char* editName,
-         QLabel*& unit, const char* unitName, const QString& unitText)
-{
-    label = NewLabel(form, labelName, QString(), QRect(300, y + 2, 160, 20));
-    edit = NewEdit(form, editName, QRect(462, y, 64, 22));
-    unit = NewLabel(form, unitName, unitText, QRect(531, y + 2, 32, 20));
-}
+constexpr TInputColumns Columns{300, 160, 462, 64, 531, 32};
 
 } // namespace
 
@@ -30,14 +24,14 @@ TscreenP::TscreenP()
     Image1->setGeometry(8, 8, 281, 281);
 
     const QString mm = QStringLiteral("mm");
-    Row(this, 12, sLabel9, "sLabel9", NumEditX5, "NumEditX5", sLabel10, "sLabel10", QStringLiteral("µH"));
+    Columns.Row(this, 12, sLabel9, "sLabel9", {}, NumEditX5, "NumEditX5", &sLabel10, "sLabel10", QStringLiteral("µH"));
 #ifdef SPIREX_PLUGIN_OLDER
     sLabel9->setText(QStringLiteral("Inductance:")); // designed; the older build translates it
 #endif
-    Row(this, 42, sLabel1, "sLabel1", NumEditX1, "NumEditX1", sLabel2, "sLabel2", mm);
-    Row(this, 72, sLabel3, "sLabel3", NumEditX2, "NumEditX2", sLabel4, "sLabel4", mm);
-    Row(this, 102, sLabel5, "sLabel5", NumEditX3, "NumEditX3", sLabel6, "sLabel6", mm);
-    Row(this, 132, sLabel7, "sLabel7", NumEditX4, "NumEditX4", sLabel8, "sLabel8", mm);
+    Columns.Row(this, 42, sLabel1, "sLabel1", {}, NumEditX1, "NumEditX1", &sLabel2, "sLabel2", mm);
+    Columns.Row(this, 72, sLabel3, "sLabel3", {}, NumEditX2, "NumEditX2", &sLabel4, "sLabel4", mm);
+    Columns.Row(this, 102, sLabel5, "sLabel5", {}, NumEditX3, "NumEditX3", &sLabel6, "sLabel6", mm);
+    Columns.Row(this, 132, sLabel7, "sLabel7", {}, NumEditX4, "NumEditX4", &sLabel8, "sLabel8", mm);
 
     sRadioGroup1 = new TRadioGroup(this);
     sRadioGroup1->setObjectName(QStringLiteral("sRadioGroup1"));

@@ -75,7 +75,7 @@ void TRingP::FormShow()
     SetGlyph(sSpeedButton1, PluginPicture(QStringLiteral("help"), QSize(16, 16)));
     sLabel8->setText(GetResString(IsRussian() ? 2001 : 2002));
 #ifdef SPIREX_PLUGIN_OLDER
-    SetPluginTitleText(JvgLanguageLoader1.Translate(QStringLiteral("Magnetic permeability of the ring")));
+    SetPluginTitleText(Translated("Magnetic permeability of the ring"));
 #else
     sGroupBox1->setTitle(GetLangText(2008));
     sGroupBox2->setTitle(GetLangText(2009));
@@ -101,11 +101,10 @@ void TRingP::sBitBtn2Click()
 #ifdef SPIREX_PLUGIN_OLDER
     // The older build's string table holds only the result's text: the rest comes from the
     // language file.
-    const auto text = [this](const char* english) { return JvgLanguageLoader1.Translate(QString::fromUtf8(english)); };
-    const QString d1Text = text("Outside diameter D1:");
-    const QString d2Text = text("Internal diameter D2:");
-    const QString hText = text("Core height h:");
-    const QString wrongData = text("Wrong data was entered");
+    const QString d1Text = Translated("Outside diameter D1:");
+    const QString d2Text = Translated("Internal diameter D2:");
+    const QString hText = Translated("Core height h:");
+    const QString wrongData = Translated("Wrong data was entered");
 #else
     const QString d1Text = GetLangText(2004);
     const QString d2Text = GetLangText(2005);

@@ -9,14 +9,7 @@
 
 namespace {
 
-void Row(QWidget* form, int y, QLabel*& label, const char* labelName, const char* letter, TNumEditX*& edit,
-         const char* editName, QLabel** unit = nullptr, const char* unitName = nullptr)
-{
-    label = NewLabel(form, labelName, QString::fromLatin1(letter), QRect(304, y + 2, 24, 20));
-    edit = NewEdit(form, editName, QRect(332, y, 140, 22));
-    if (unit != nullptr)
-        *unit = NewLabel(form, unitName, QString(), QRect(478, y + 2, 60, 20));
-}
+constexpr TInputColumns Columns{304, 24, 332, 140, 478, 60};
 
 const char* const ThanksEn = "Thanks to the radio amateurs who measured meander coils and shared the data "
                              "this formula was fitted to.";
@@ -38,20 +31,20 @@ TmeandrP::TmeandrP()
 
 #ifdef SPIREX_PLUGIN_OLDER
     // The older build: elements N, winding length l, element height h, conductor width b.
-    Row(this, 64, sLabel2, "sLabel2", "N", NumEditX2, "NumEditX2");
-    Row(this, 98, sLabel4, "sLabel4", "l", NumEditX3, "NumEditX3", &sLabel5, "sLabel5");
-    Row(this, 132, sLabel6, "sLabel6", "h", NumEditX4, "NumEditX4", &sLabel7, "sLabel7");
-    Row(this, 166, sLabel8, "sLabel8", "b", NumEditX5, "NumEditX5", &sLabel9, "sLabel9");
+    Columns.Row(this, 64, sLabel2, "sLabel2", QStringLiteral("N"), NumEditX2, "NumEditX2");
+    Columns.Row(this, 98, sLabel4, "sLabel4", QStringLiteral("l"), NumEditX3, "NumEditX3", &sLabel5, "sLabel5");
+    Columns.Row(this, 132, sLabel6, "sLabel6", QStringLiteral("h"), NumEditX4, "NumEditX4", &sLabel7, "sLabel7");
+    Columns.Row(this, 166, sLabel8, "sLabel8", QStringLiteral("b"), NumEditX5, "NumEditX5", &sLabel9, "sLabel9");
     for (QLabel* unit : {sLabel5, sLabel7, sLabel9})
         unit->setText(QStringLiteral("mm"));
     sSpeedButton1 = NewSpeedButton(this, "sSpeedButton1", QString(), QRect(338, 246, 28, 28));
     connect(sSpeedButton1, &QToolButton::clicked, this, [this] { sSpeedButton1Click(); });
 #else
-    Row(this, 64, sLabel2, "sLabel2", "N", NumEditX2, "NumEditX2");
-    Row(this, 98, sLabel4, "sLabel4", "a", NumEditX3, "NumEditX3", &sLabel5, "sLabel5");
-    Row(this, 132, sLabel6, "sLabel6", "d", NumEditX4, "NumEditX4", &sLabel7, "sLabel7");
-    Row(this, 166, sLabel8, "sLabel8", "h", NumEditX5, "NumEditX5", &sLabel9, "sLabel9");
-    Row(this, 200, sLabel3, "sLabel3", "W", NumEditX6, "NumEditX6", &sLabel10, "sLabel10");
+    Columns.Row(this, 64, sLabel2, "sLabel2", QStringLiteral("N"), NumEditX2, "NumEditX2");
+    Columns.Row(this, 98, sLabel4, "sLabel4", QStringLiteral("a"), NumEditX3, "NumEditX3", &sLabel5, "sLabel5");
+    Columns.Row(this, 132, sLabel6, "sLabel6", QStringLiteral("d"), NumEditX4, "NumEditX4", &sLabel7, "sLabel7");
+    Columns.Row(this, 166, sLabel8, "sLabel8", QStringLiteral("h"), NumEditX5, "NumEditX5", &sLabel9, "sLabel9");
+    Columns.Row(this, 200, sLabel3, "sLabel3", QStringLiteral("W"), NumEditX6, "NumEditX6", &sLabel10, "sLabel10");
     sLabel10->setText(QStringLiteral("mm"));
 #endif
 
@@ -104,7 +97,6 @@ void TmeandrP::FormShow()
 
 void TmeandrP::sBitBtn2Click()
 {
-    const auto text = [this](const char* english) { return JvgLanguageLoader1.Translate(QString::fromUtf8(english)); };
     const long double count = NumEditX2->Value();
     const long double l = NumEditX3->Value();
     const long double h = NumEditX4->Value();
@@ -112,22 +104,22 @@ void TmeandrP::sBitBtn2Click()
     try {
         TMeanderOldResult R;
         if (!CalcMeanderOld(R, count, l, h, b, ParseMeanderCoefficients(GetResString(2000).toStdString()))) {
-            ShowSpirexBox(text("Coil can not be realized"), QMessageBox::Warning);
+            ShowSpirexBox(Translated("Coil can not be realized"), QMessageBox::Warning);
             return;
         }
         const QString tab = QStringLiteral("\t"), blank = QStringLiteral(" ");
         QStringList lines;
         lines << windowTitle()
               << tab + GetLangText(2003) + blank + sLabel2->text() + QStringLiteral(" = ") + FloatText(count)
-              << tab + text("Length of winding l:") + blank + FloatText(l) + blank + sLabel5->text()
+              << tab + Translated("Length of winding l:") + blank + FloatText(l) + blank + sLabel5->text()
               << tab + GetLangText(2002) + blank + sLabel6->text() + QStringLiteral(": ") + FloatText(h) + blank + sLabel7->text()
-              << tab + text("Width of a printing conductor b:") + blank + FloatText(b) + blank + sLabel9->text()
+              << tab + Translated("Width of a printing conductor b:") + blank + FloatText(b) + blank + sLabel9->text()
               << QStringLiteral("=>S = ") + FloatText(R.S) + blank + sLabel5->text()
-              << QStringLiteral("=>") + text("Inductance:") + blank + FloatText(R.L) + blank + text("nH");
+              << QStringLiteral("=>") + Translated("Inductance:") + blank + FloatText(R.L) + blank + Translated("nH");
         ResultList = lines;
         WriteBlock();
     } catch (const std::exception&) {
-        ShowSpirexBox(text("Wrong data was entered"), QMessageBox::Critical);
+        ShowSpirexBox(Translated("Wrong data was entered"), QMessageBox::Critical);
     }
 }
 

@@ -1,4 +1,5 @@
 // The skin manager: which files it takes as skins, and when the application wears one.
+#include "platform/FileNames.h"
 #include "platform/TLanguageLoader.h"
 #include "platform/TSkinManager.h"
 
@@ -100,11 +101,11 @@ TEST_F(SkinManagerTest, NamesThatLeaveTheFolderAreNoSkins)
     TSkinManager manager(true);
     manager.SetSkinDirectory(Skins());
     for (const char* name : {"../Outside", "..", ".", "/tmp/Outside", "a\\b", "Out\nside", ""}) {
-        EXPECT_FALSE(TSkinManager::ValidFileName(QString::fromUtf8(name))) << name;
+        EXPECT_FALSE(ValidFileName(QString::fromUtf8(name))) << name;
         manager.SetSkinName(QString::fromUtf8(name));
         EXPECT_FALSE(manager.SkinLoaded()) << name;
     }
-    EXPECT_TRUE(TSkinManager::ValidFileName(QStringLiteral("Graphite dark")));
+    EXPECT_TRUE(ValidFileName(QStringLiteral("Graphite dark")));
 
     // Pictures are files of the skin folder; paths out of it name none.
     Write(Skins() + QStringLiteral("/Pictures.asz"),

@@ -43,6 +43,15 @@ protected:
         f.write(bytes);
     }
 
+    // A skin in the program folder: the file Skins/<name>.asz holding the style sheet.
+    void WriteSkinFile(const QString& name, const QByteArray& sheet)
+    {
+        ASSERT_TRUE(QDir().mkpath(Folder + QStringLiteral("Skins")));
+        QFile f(Folder + QStringLiteral("Skins/") + name + QStringLiteral(".asz"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(sheet);
+    }
+
     // The items of the Plugins menu after "Check for update" and the separator.
     QList<QAction*> PluginItems() const { return Control<QMenu>(*Window, "Plugins1")->actions().mid(2); }
     QStringList PluginCaptions() const

@@ -214,11 +214,7 @@ TEST_F(ToroidGauge, RunEntryWhileTheWindowIsOpenReturnsAtOnce)
 
 TEST_F(ToroidGauge, SkinFromTheHostsFolderOnlyWhenOn)
 {
-    ASSERT_TRUE(QDir().mkpath(Folder + QStringLiteral("Skins")));
-    QFile skin(Folder + QStringLiteral("Skins/Blue.asz"));
-    ASSERT_TRUE(skin.open(QIODevice::WriteOnly));
-    skin.write("QDialog { background: #a0c0ff; }");
-    skin.close();
+    ASSERT_NO_FATAL_FAILURE(WriteSkinFile(QStringLiteral("Blue"), "QDialog { background: #a0c0ff; }"));
     WriteIniText("[Skin]\nDefault=Blue\n[SaveData]\nSkinEnable=0\n");
     Start();
     QString off, on;

@@ -161,11 +161,7 @@ TEST_F(OlderToroid, RussianThroughTheLanguageFile)
 
 TEST_F(OlderToroid, EnglishOpensNoHelpAndSkinsWhateverSkinEnableSays)
 {
-    ASSERT_TRUE(QDir().mkpath(Folder + QStringLiteral("Skins")));
-    QFile skin(Folder + QStringLiteral("Skins/Blue.asz"));
-    ASSERT_TRUE(skin.open(QIODevice::WriteOnly));
-    skin.write("QDialog { background: #a0c0ff; }");
-    skin.close();
+    ASSERT_NO_FATAL_FAILURE(WriteSkinFile(QStringLiteral("Blue"), "QDialog { background: #a0c0ff; }"));
     WriteIniText("[Skin]\nDefault=Blue\n[SaveData]\nSkinEnable=0\n");
     Start();
     UrlCatcher urls;
