@@ -139,13 +139,19 @@ TEST(ToroidPlanar, RoundTrips)
     }
 }
 
+// The inductance of a strip of length l and width b, written out again.
+long double StripL(long double l, long double b)
+{
+    return 0.0002L * l * (std::log(4 * l / b) + 0.5L + 0.224L * b / (2 * l));
+}
+
 // The stepping searches in their plainest form: one evaluation per step.
 long double PlainStripLength(long double b, long double Lt)
 {
     long double l = 0;
     for (;;) {
         l += 0.001L;
-        const long double L = 0.0002L * l * (std::log(4 * l / b) + 0.5L + 0.224L * b / (2 * l));
+        const long double L = StripL(l, b);
         if (l >= 1000)
             return 0;
         if (L >= Lt)
@@ -221,8 +227,7 @@ TEST(ToroidPlanar, SteppingSearchesStopWhereThePlainLoopStops)
         long double l = 0;
         for (int i = 0; i < steps; ++i)
             l += 0.001L;
-        const long double L = 0.0002L * l * (std::log(4 * l / 0.8L) + 0.5L + 0.224L * 0.8L / (2 * l));
-        EXPECT_EQ(StripLengthForInductance(0.8L, L), RoundResult(l)) << steps;
+        EXPECT_EQ(StripLengthForInductance(0.8L, StripL(l, 0.8L)), RoundResult(l)) << steps;
     }
 }
 
