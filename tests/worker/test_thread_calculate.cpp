@@ -11,17 +11,13 @@
 
 namespace {
 
-// Records what the report does to the window; the view's values the report is given with.
+// Records what the report does to the window.
 struct FakeHost : TCalculationHost {
     QStringList lines;
     QStringList errors;
     int givenBack = 0;
     bool haveRecord = false;
     TIData record{};
-    bool addResult = false;
-    bool materialSelected = true;
-    QStringList insulationItems{"Manual", "ПЭВ-1", "ПЭВ-2", "ПЭЛ", "ПЭТВ"};
-    QString insulationText = "ПЭЛ";
 
     QString Translate(const QString& english) const override { return english; }
     void LogAddLine(const QString& line) override { lines << line; }
@@ -68,14 +64,6 @@ protected:
     // Runs one calculation to the end of its report, as the window would.
     void Run(const TIData& d, int form, int variant, int tab, material mt = Cu, int wireType = 0)
     {
-        TReportView view;
-        view.lengthUnit1 = view.lengthUnit2 = "mm";
-        view.insulationItems = host.insulationItems;
-        view.insulationText = host.insulationText;
-        view.materialCaption = "Wire material";
-        view.materialSelected = host.materialSelected;
-        view.materialItem = "Copper";
-        view.addResultDown = host.addResult;
         QPointer<TThreadCalculate> t = new TThreadCalculate(false, d, InitMeasure, form, mt, wireType, variant, tab, &host, view);
         QElapsedTimer clock;
         clock.start();
@@ -86,6 +74,17 @@ protected:
     }
 
     FakeHost host;
+    // What the window shows, as the report is given it.
+    TReportView view = [] {
+        TReportView v;
+        v.lengthUnit1 = v.lengthUnit2 = "mm";
+        v.insulationItems = QStringList{"Manual", "ПЭВ-1", "ПЭВ-2", "ПЭЛ", "ПЭТВ"};
+        v.insulationText = "ПЭЛ";
+        v.materialCaption = "Wire material";
+        v.materialSelected = true;
+        v.materialItem = "Copper";
+        return v;
+    }();
     TMeasure saved_;
 };
 
@@ -186,7 +185,7 @@ TEST_F(Worker, UnwindableLoopGivesFailureLineWithoutArrow)
 TEST_F(Worker, CloseWoundCoilReportStoresResultsIntoRecord)
 {
     TIData d = SingleLayerCoil();
-    host.addResult = true;
+    view.addResultDown = true;
     Run(d, 1, 0, 0);
     ASSERT_TRUE(host.errors.isEmpty()) << host.lines.join("|").toStdString();
     TCoil1Result r;
@@ -228,7 +227,7 @@ TEST_F(Worker, MissingMaterialSelectionFailsAfterEarlierLines)
     TIData d = SingleLayerCoil();
     d.h1 = 1;
     d.w = 10;
-    host.materialSelected = false;
+    view.materialSelected = false;
     Run(d, 2, 0, 1);
     EXPECT_EQ(host.errors.size(), 1);
     EXPECT_FALSE(host.lines.isEmpty());
