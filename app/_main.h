@@ -42,7 +42,7 @@ class TRichEdit;
 class TXPBar;
 
 namespace forms {
-enum class RowUnit;
+enum class Conv;
 struct InductanceRowWidgets;
 }
 
@@ -360,7 +360,7 @@ private:
     static QLabel* UnitLabel(const T_Spirex& w, int row);
     static QFrame* Bevel(const T_Spirex& w, int row);
     // Panel builder (app/_main_coil.cpp).
-    static void ShowRow(T_Spirex& w, int row, int captionId, forms::RowUnit unit);
+    static void ShowRow(T_Spirex& w, int row, int captionId, forms::Conv unit);
     static void ShowBevels(T_Spirex& w, int last);
     static void SetWireGaugeHint(T_Spirex& w, int row);
     // Edit handlers (app/_main_coil_edits.cpp).

@@ -189,15 +189,6 @@ void T_Spirex::CreateCoilTab()
 
 namespace {
 
-QString UnitText(const T_Spirex& w, RowUnit unit)
-{
-    switch (unit) {
-    case RowUnit::Length: return w.TranslateText(InitMeasure.ssLengthMeasureUnit);
-    case RowUnit::Frequency: return w.TranslateText(InitMeasure.ssFrequencyMeasureUnit);
-    default: return QString();
-    }
-}
-
 int Bottom(const QWidget* c) { return c->y() + c->height(); }
 
 void PlaceAt(QWidget* c, int top) { c->move(c->x(), top); }
@@ -214,12 +205,12 @@ void PlaceOver(QWidget* c, const QWidget* edit) { c->move(edit->x(), edit->y());
 } // namespace
 
 // Shows a row: its caption with the numbered text, its edit, and its unit label when it has one.
-void T_Spirex::ShowRow(T_Spirex& w, int row, int captionId, RowUnit unit)
+void T_Spirex::ShowRow(T_Spirex& w, int row, int captionId, Conv unit)
 {
     w.SetLocalizedCaption(Caption(w, row), captionId);
     Caption(w, row)->show();
     Edit(w, row)->show();
-    if (unit == RowUnit::None)
+    if (!HasUnit(unit))
         return;
     UnitLabel(w, row)->setText(UnitText(w, unit));
     UnitLabel(w, row)->show();
@@ -282,7 +273,7 @@ void T_Spirex::BuildCoilPanel()
     for (int row = 1; row <= 7; ++row) {
         const CoilRow& r = tab.rows[row - 1];
         switch (r.shown) {
-        case Shown::Always: ShowRow(*this, row, r.captionId, r.unit); break;
+        case Shown::Always: ShowRow(*this, row, r.captionId, r.field[0].conv); break;
         case Shown::Blank:
             Caption(*this, row)->show();
             Edit(*this, row)->show();
@@ -410,7 +401,7 @@ void T_Spirex::sRadioGroup1Click()
     const QString save = QStringLiteral("SaveData");
     // A row's edit shows its field for the chosen variant.
     const auto showField = [this, item](int row) { Edit(*this, row)->SetValue(FieldShown(d, CoilField(FormCoil, row, item))); };
-    const auto caption = [this](int row, int id, RowUnit unit) {
+    const auto caption = [this](int row, int id, Conv unit) {
         SetLocalizedCaption(Caption(*this, row), id);
         UnitLabel(*this, row)->setText(UnitText(*this, unit));
     };
@@ -422,10 +413,10 @@ void T_Spirex::sRadioGroup1Click()
             showField(3);
             SetComboText(sComboBox1, GeneralFormat(NumEditX2->Value() * len));
             sComboBox1Change();
-            caption(1, textid::FormerDiameter, RowUnit::Length);
-            caption(2, textid::WireDiameter, RowUnit::Length);
+            caption(1, textid::FormerDiameter, Conv::Length);
+            caption(2, textid::WireDiameter, Conv::Length);
             SetLocalizedCaption(sLabel6, textid::InsulatedWireDiameter);
-            sLabel7->setText(UnitText(*this, RowUnit::Length));
+            sLabel7->setText(UnitText(*this, Conv::Length));
             for (QWidget* c : {static_cast<QWidget*>(sLabel6), static_cast<QWidget*>(sLabel7),
                      static_cast<QWidget*>(sBevel3), static_cast<QWidget*>(NumEditX3)})
                 c->show();
@@ -433,8 +424,8 @@ void T_Spirex::sRadioGroup1Click()
         } else if (item == 1) {
             showField(1);
             showField(2);
-            caption(1, textid::FormerDiameter, RowUnit::Length);
-            caption(2, textid::WindingLength, RowUnit::Length);
+            caption(1, textid::FormerDiameter, Conv::Length);
+            caption(2, textid::WindingLength, Conv::Length);
             sLabel6->hide();
             sLabel7->hide();
             NumEditX3->hide();
@@ -447,10 +438,10 @@ void T_Spirex::sRadioGroup1Click()
     } else if (FormCoil == coilform::Multilayer) {
         if (item == 0) {
             showField(3);
-            caption(1, textid::FormerDiameter, RowUnit::Length);
-            caption(2, textid::WindingLength, RowUnit::Length);
-            caption(3, textid::WireDiameter, RowUnit::Length);
-            caption(4, textid::InsulatedWireDiameter, RowUnit::Length);
+            caption(1, textid::FormerDiameter, Conv::Length);
+            caption(2, textid::WindingLength, Conv::Length);
+            caption(3, textid::WireDiameter, Conv::Length);
+            caption(4, textid::InsulatedWireDiameter, Conv::Length);
             NumEditX4->show();
             sComboBox2->show();
             sComboBox1->show();
@@ -465,8 +456,8 @@ void T_Spirex::sRadioGroup1Click()
             SetWireGaugeHint(*this, 3);
         } else if (item == 1) {
             showField(3);
-            caption(1, textid::FormerDiameter, RowUnit::Length);
-            caption(2, textid::WindingLength, RowUnit::Length);
+            caption(1, textid::FormerDiameter, Conv::Length);
+            caption(2, textid::WindingLength, Conv::Length);
             SetLocalizedCaption(sLabel6, textid::WindingResistance);
             SetLocalizedCaption(sLabel7, textid::Ohm);
             NumEditX4->hide();

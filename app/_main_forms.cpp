@@ -24,13 +24,10 @@ namespace {
 constexpr Conv Len = Conv::Length;
 constexpr Conv Fq = Conv::Frequency;
 constexpr Conv As = Conv::AsEntered;
-constexpr RowUnit ULen = RowUnit::Length;
-constexpr RowUnit UFq = RowUnit::Frequency;
-constexpr RowUnit UNone = RowUnit::None;
 
 using namespace textid;
 
-CoilRow Row(int captionId, RowUnit unit, Field f) { return CoilRow{Shown::Always, captionId, unit, {f, f}}; }
+CoilRow Row(int captionId, Field f) { return CoilRow{Shown::Always, captionId, {f, f}}; }
 
 Step S(int row) { return Step{Op::Store, row}; }
 Step M(int row) { return Step{Op::Measured, row}; }
@@ -60,8 +57,8 @@ std::array<CoilFormDescription, coilform::Count> MakeDescriptions()
 
     {   // One-turn loop
         CoilFormDescription& f = all[coilform::Loop];
-        f.coil.rows[0] = Row(WireDiameter, ULen, F(Len, &TIData::D0));
-        f.coil.rows[1] = Row(WorkingFrequency, UFq, F(Fq, &TIData::Frequency));
+        f.coil.rows[0] = Row(WireDiameter, F(Len, &TIData::D0));
+        f.coil.rows[1] = Row(WorkingFrequency, F(Fq, &TIData::Frequency));
         f.coil.bevels = 2;
         f.coil.groupsBelow = 2;
         f.coil.groups = {Group::Material};
@@ -74,11 +71,11 @@ std::array<CoilFormDescription, coilform::Count> MakeDescriptions()
     }
     {   // Single layer, turn to turn: rows 2 and 3 follow the variant (wire diameter or winding length).
         CoilFormDescription& f = all[coilform::CloseWound];
-        f.coil.rows[0] = Row(FormerDiameter, ULen, F(Len, &TIData::D1));
-        f.coil.rows[1] = CoilRow{Shown::Blank, 0, ULen, {F(Len, &TIData::Dw1), F(Len, &TIData::L1)}};
-        f.coil.rows[2] = CoilRow{Shown::ByVariant, 0, ULen, {F(Len, &TIData::k1), F(Len, &TIData::k1)}};
-        f.coil.rows[3] = CoilRow{Shown::No, WireInsulation, UNone, {}};
-        f.coil.rows[4] = Row(WorkingFrequency, UFq, F(Fq, &TIData::Frequency));
+        f.coil.rows[0] = Row(FormerDiameter, F(Len, &TIData::D1));
+        f.coil.rows[1] = CoilRow{Shown::Blank, 0, {F(Len, &TIData::Dw1), F(Len, &TIData::L1)}};
+        f.coil.rows[2] = CoilRow{Shown::ByVariant, 0, {F(Len, &TIData::k1), F(Len, &TIData::k1)}};
+        f.coil.rows[3] = CoilRow{Shown::No, WireInsulation, {}};
+        f.coil.rows[4] = Row(WorkingFrequency, F(Fq, &TIData::Frequency));
         f.coil.bevels = 4;
         f.coil.groupsBelow = 5;
         f.coil.groups = {Group::Variant, Group::Material};
@@ -104,15 +101,15 @@ std::array<CoilFormDescription, coilform::Count> MakeDescriptions()
         // Single layer with a pitch; the polygon adds the number of sides of its former.
         const bool polygon = form == coilform::Polygon;
         CoilFormDescription& f = all[form];
-        f.coil.rows[0] = Row(FormerDiameter, ULen, F(Len, &TIData::D1));
-        f.coil.rows[1] = Row(WireDiameter, ULen, F(Len, &TIData::Dw1));
-        f.coil.rows[2] = Row(InsulatedWireDiameter, ULen, F(Len, &TIData::k1));
-        f.coil.rows[3] = CoilRow{Shown::No, WireInsulation, UNone, {}};
-        f.coil.rows[4] = Row(WindingPitch, ULen, F(Len, &TIData::h1));
+        f.coil.rows[0] = Row(FormerDiameter, F(Len, &TIData::D1));
+        f.coil.rows[1] = Row(WireDiameter, F(Len, &TIData::Dw1));
+        f.coil.rows[2] = Row(InsulatedWireDiameter, F(Len, &TIData::k1));
+        f.coil.rows[3] = CoilRow{Shown::No, WireInsulation, {}};
+        f.coil.rows[4] = Row(WindingPitch, F(Len, &TIData::h1));
         if (polygon)
-            f.coil.rows[5] = Row(PolygonSides, UNone, Sides());
+            f.coil.rows[5] = Row(PolygonSides, Sides());
         const int frequencyRow = polygon ? 7 : 6;
-        f.coil.rows[frequencyRow - 1] = Row(WorkingFrequency, UFq, F(Fq, &TIData::Frequency));
+        f.coil.rows[frequencyRow - 1] = Row(WorkingFrequency, F(Fq, &TIData::Frequency));
         f.coil.bevels = frequencyRow;
         f.coil.groupsBelow = frequencyRow;
         f.coil.groups = {Group::Material};
@@ -143,10 +140,10 @@ std::array<CoilFormDescription, coilform::Count> MakeDescriptions()
     }
     {   // Multilayer: rows 3 to 5 follow the variant (wire diameter or winding resistance).
         CoilFormDescription& f = all[coilform::Multilayer];
-        f.coil.rows[0] = Row(FormerDiameter, ULen, F(Len, &TIData::Dm));
-        f.coil.rows[1] = Row(WindingLength, ULen, F(Len, &TIData::Dm_l));
-        f.coil.rows[2] = CoilRow{Shown::Blank, 0, ULen, {F(Len, &TIData::Dm_w), F(As, &TIData::Rm)}};
-        f.coil.rows[3] = CoilRow{Shown::ByVariant, 0, ULen, {F(Len, &TIData::k), F(Len, &TIData::k)}};
+        f.coil.rows[0] = Row(FormerDiameter, F(Len, &TIData::Dm));
+        f.coil.rows[1] = Row(WindingLength, F(Len, &TIData::Dm_l));
+        f.coil.rows[2] = CoilRow{Shown::Blank, 0, {F(Len, &TIData::Dm_w), F(As, &TIData::Rm)}};
+        f.coil.rows[3] = CoilRow{Shown::ByVariant, 0, {F(Len, &TIData::k), F(Len, &TIData::k)}};
         f.coil.bevels = 3;
         f.coil.groupsBelow = 5;
         f.coil.groups = {Group::Variant};
@@ -176,13 +173,13 @@ std::array<CoilFormDescription, coilform::Count> MakeDescriptions()
         // Single layer on a toroid; the ferrite ring adds the permeability of its core.
         const bool ferrite = form == coilform::FerriteRing;
         CoilFormDescription& f = all[form];
-        f.coil.rows[0] = Row(OutsideDiameter, ULen, F(Len, &TIData::D2_outer));
-        f.coil.rows[1] = Row(InsideDiameter, ULen, F(Len, &TIData::D2_inner));
-        f.coil.rows[2] = Row(Height, ULen, F(Len, &TIData::h2));
+        f.coil.rows[0] = Row(OutsideDiameter, F(Len, &TIData::D2_outer));
+        f.coil.rows[1] = Row(InsideDiameter, F(Len, &TIData::D2_inner));
+        f.coil.rows[2] = Row(Height, F(Len, &TIData::h2));
         if (ferrite)
-            f.coil.rows[3] = Row(Permeability, UNone, F(As, &TIData::m2));
+            f.coil.rows[3] = Row(Permeability, F(As, &TIData::m2));
         const int wireRow = ferrite ? 5 : 4;
-        f.coil.rows[wireRow - 1] = Row(WireDiameter, ULen, F(Len, &TIData::Dw1));
+        f.coil.rows[wireRow - 1] = Row(WireDiameter, F(Len, &TIData::Dw1));
         f.coil.bevels = wireRow;
         f.coil.groupsBelow = wireRow;
         f.coil.hintRow[0] = f.coil.hintRow[1] = wireRow;
@@ -207,8 +204,8 @@ std::array<CoilFormDescription, coilform::Count> MakeDescriptions()
             {WindingSpaceDiameter, &TIData::d7_3}, {CentrePostDiameter, &TIData::d7_4}, {CoreHeight, &TIData::h7_1},
             {WindingSpaceHeight, &TIData::h7_2}};
         for (int i = 0; i < 6; ++i)
-            f.coil.rows[i] = Row(rows[i].first, ULen, F(Len, rows[i].second));
-        f.coil.rows[6] = Row(Permeability, UNone, F(As, &TIData::m7));
+            f.coil.rows[i] = Row(rows[i].first, F(Len, rows[i].second));
+        f.coil.rows[6] = Row(Permeability, F(As, &TIData::m7));
         f.coil.bevels = 7;
         f.coil.groupsBelow = 7;
         f.coil.groups = {Group::Variant};
@@ -220,8 +217,8 @@ std::array<CoilFormDescription, coilform::Count> MakeDescriptions()
     for (const int form : {coilform::SquareSpiral, coilform::PcbSpiral}) {
         const bool square = form == coilform::SquareSpiral;
         CoilFormDescription& f = all[form];
-        f.coil.rows[0] = Row(OuterDiameter, ULen, F(Len, square ? &TIData::D8_1 : &TIData::D9_1));
-        f.coil.rows[1] = Row(InnerDiameter, ULen, F(Len, square ? &TIData::D8_2 : &TIData::D9_2));
+        f.coil.rows[0] = Row(OuterDiameter, F(Len, square ? &TIData::D8_1 : &TIData::D9_1));
+        f.coil.rows[1] = Row(InnerDiameter, F(Len, square ? &TIData::D8_2 : &TIData::D9_2));
         f.coil.bevels = 2;
         f.coil.groupsBelow = 2;
         f.coil.groups = {Group::Ratio};
@@ -242,7 +239,7 @@ std::array<CoilFormDescription, coilform::Count> MakeDescriptions()
     }
     {   // Single straight conductor on a PCB
         CoilFormDescription& f = all[coilform::Strip];
-        f.coil.rows[0] = Row(ConductorWidth, ULen, F(Len, &TIData::b));
+        f.coil.rows[0] = Row(ConductorWidth, F(Len, &TIData::b));
         f.coil.bevels = 1;
         f.coil.groupsBelow = 1;
         f.coil.request[0] = f.coil.request[1] = {S(1), M(1)};
@@ -295,6 +292,18 @@ long double FieldShown(const TIData& d, const Field& f)
     const long double m = Multiplier(f.conv);
     const long double v = FieldValue(d, f);
     return m != 0.0L ? v / m : v;
+}
+
+bool HasUnit(Conv conv) { return conv == Conv::Length || conv == Conv::Frequency || conv == Conv::Resistance; }
+
+QString UnitText(const T_Spirex& w, Conv conv)
+{
+    switch (conv) {
+    case Conv::Length: return w.TranslateText(InitMeasure.ssLengthMeasureUnit);
+    case Conv::Frequency: return w.TranslateText(InitMeasure.ssFrequencyMeasureUnit);
+    case Conv::Resistance: return w.TranslateText(LoadLanguageString(textid::Ohm));
+    default: return QString();
+    }
 }
 
 long double FieldStore(TIData& d, const Field& f, long double shown)

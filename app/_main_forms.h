@@ -47,6 +47,11 @@ long double FieldShown(const TIData& d, const Field& f);
 // not fit an integer raises an error with the text "Invalid floating point operation".
 long double FieldStore(TIData& d, const Field& f, long double shown);
 
+// Whether a row of the conversion has a unit label, and its text: the length or frequency unit in
+// effect, or "Ohm"; counts have none.
+bool HasUnit(Conv conv);
+QString UnitText(const T_Spirex& w, Conv conv);
+
 // ---------------------------------------------------------------------------------------------
 // Material, insulation estimate
 
@@ -90,8 +95,6 @@ RowTops InductanceRowPlace(int row);
 // ---------------------------------------------------------------------------------------------
 // The tab "Coil"
 
-enum class RowUnit { None, Length, Frequency };
-
 // How a row appears when the builder lays out the panel: not at all (a caption id is still set:
 // the insulation caption that the wire lists show), with its caption, blank (caption, edit and
 // unit shown; the variant handler writes them), or left to the variant handler.
@@ -100,8 +103,7 @@ enum class Shown { No, Always, Blank, ByVariant };
 struct CoilRow {
     Shown shown = Shown::No;
     int captionId = 0;         // numbered text (Shown::Always)
-    RowUnit unit = RowUnit::None;
-    Field field[2] = {};       // by variant (0 also for forms without variants)
+    Field field[2] = {};       // by variant (0 also for forms without variants); gives the unit label
 };
 
 // The groups under the rows, top to bottom.

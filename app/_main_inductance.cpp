@@ -174,11 +174,9 @@ void T_Spirex::BuildInductancePanel()
             r.caption->setText(r.caption->text().replace(QLatin1String(def.from), QLatin1String(def.to)));
         r.caption->show();
         r.edit->show();
-        switch (def.field.conv) {
-        case Conv::Length: r.unit->setText(TranslateText(InitMeasure.ssLengthMeasureUnit)); r.unit->show(); break;
-        case Conv::Frequency: r.unit->setText(TranslateText(InitMeasure.ssFrequencyMeasureUnit)); r.unit->show(); break;
-        case Conv::Resistance: SetLocalizedCaption(r.unit, textid::Ohm); r.unit->show(); break;
-        default: break;
+        if (HasUnit(def.field.conv)) {
+            r.unit->setText(UnitText(*this, def.field.conv));
+            r.unit->show();
         }
     }
     // Bevels run from the first row to the last one shown, also under a row left out.
@@ -222,10 +220,7 @@ void T_Spirex::sRadioGroup4Click()
         const InductanceRowWidgets r = InductanceRowOf(*this, 4);
         r.edit->SetValue(FieldShown(d, def->field));
         SetLocalizedCaption(r.caption, def->captionId);
-        if (index == 0)
-            r.unit->setText(TranslateText(InitMeasure.ssLengthMeasureUnit));
-        else
-            SetLocalizedCaption(r.unit, textid::Ohm);
+        r.unit->setText(UnitText(*this, def->field.conv)); // the length unit, or "Ohm"
     }
     SettingsIni->WriteInteger(QStringLiteral("SaveData"), QStringLiteral("Initial Data4"), index);
 }
