@@ -116,10 +116,6 @@ long double SolveTurns(long double N, long double Lt, Evaluations& work, Inducta
     return N;
 }
 
-} // namespace
-
-namespace {
-
 long double CircularTurns(long double& wireLength, long double Dc, long double d, long double p, long double Lt,
                           Evaluations& work)
 {
