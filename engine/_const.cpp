@@ -1,5 +1,6 @@
 #include "engine/_const.h"
 #include "engine/EMathError.h"
+#include "engine/TextTable.h"
 
 #include <QFile>
 #include <QStringList>
@@ -62,24 +63,6 @@ void InitProgramFolder()
 
 void DoneProgramFolder() { ProgramFolder.clear(); }
 
-namespace {
-// The text table of the resource module: one "id=text" per line, with \n, \t and \\ escapes.
-QString Unescape(QStringView s)
-{
-    QString out;
-    out.reserve(s.size());
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i] == QLatin1Char('\\') && i + 1 < s.size()) {
-            const QChar c = s[++i];
-            out += c == QLatin1Char('n') ? QChar('\n') : c == QLatin1Char('t') ? QChar('\t') : c;
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
-}
-} // namespace
-
 QString LoadLanguageString(int id)
 {
     QFile f(QStringLiteral(":/strings.txt"));
@@ -91,7 +74,7 @@ QString LoadLanguageString(int id)
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (line.startsWith(key))
-            return Unescape(line.mid(key.size())).left(1024);
+            return UnescapeTableText(line.mid(key.size())).left(1024);
     }
     return QString();
 }

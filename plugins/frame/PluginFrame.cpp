@@ -1,6 +1,7 @@
 #include "plugins/frame/PluginFrame.h"
 
 #include "engine/FloatToStr.h"
+#include "engine/TextTable.h"
 #include "platform/TSkinManager.h"
 #include "shared/GettingFileVersion.h"
 #include "shared/NumEditX.h"
@@ -50,29 +51,7 @@ bool StringTableRead = false;
 
 constexpr int kMaxStringLength = 255;
 
-QString Unescape(QStringView s)
-{
-    QString out;
-    out.reserve(s.size());
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i] == QLatin1Char('\\') && i + 1 < s.size()) {
-            const QChar next = s[++i];
-            if (next == QLatin1Char('n'))
-                out += QLatin1Char('\n');
-            else if (next == QLatin1Char('r'))
-                out += QLatin1Char('\r');
-            else if (next == QLatin1Char('t'))
-                out += QLatin1Char('\t');
-            else
-                out += next;
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
-}
-
-// The string table "strings": one "id=text" per line, with \n, \r, \t and \\ escapes.
+// The string table "strings", in the text-table format.
 void ReadStringTable()
 {
     if (StringTableRead)
@@ -90,7 +69,7 @@ void ReadStringTable()
         QStringView value = QStringView(line).mid(eq + 1);
         if (value.endsWith(QLatin1Char('\r')))
             value.chop(1);
-        StringTable.insert(id, Unescape(value).left(kMaxStringLength));
+        StringTable.insert(id, UnescapeTableText(value).left(kMaxStringLength));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/EMathError.h"
+#include "engine/TextTable.h"
 #include "engine/Mathematics.h"
 #include "engine/_calculate.h"
 #include "engine/_calculate_Q.h"
@@ -59,6 +60,18 @@ TEST(Records, Tables)
         EXPECT_EQ(WireTable[46][c], row46[c]);
     for (int r = 1; r < WireTableRows; ++r)
         EXPECT_LT(WireTable[r - 1][0], WireTable[r][0]) << r;
+}
+
+TEST(Records, TextTableEscapes)
+{
+    const struct { const char* raw; QString text; } cases[] = {
+        {"a\\nb", QStringLiteral("a\nb")}, {"a\\rb", QStringLiteral("a\rb")}, {"a\\tb", QStringLiteral("a\tb")},
+        {"a\\\\b", QStringLiteral("a\\b")}, {"a\\qb", QStringLiteral("aqb")},
+        // A backslash at the end has nothing to escape and stays.
+        {"ab\\", QStringLiteral("ab\\")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UnescapeTableText(QString::fromUtf8(c.raw)), c.text) << c.raw;
 }
 
 TEST(Mathematics, RoundingIsHalfToEven)
