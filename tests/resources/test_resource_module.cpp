@@ -6,7 +6,9 @@
 #include <QLocale>
 #include <QSet>
 #include <QStringList>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -221,4 +223,24 @@ TEST_F(ModuleLoaded, AboutDocumentsOneToSix)
         EXPECT_TRUE(LoadResourceDocument(n).contains(QStringLiteral("<p>"))) << n;
     EXPECT_TRUE(LoadResourceDocument(0).isEmpty());
     EXPECT_TRUE(LoadResourceDocument(7).isEmpty());
+}
+
+// The about window's "Conditions for use" is written from LICENSE: the pane shows every word of it,
+// in order, without the heading rules and list numbers of the plain text.
+TEST_F(ModuleLoaded, ConditionsForUseSayWhatLicenseSays)
+{
+    QFile f(QStringLiteral(SPIREX_LICENSE_PATH));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString license = QString::fromUtf8(f.readAll());
+    license.remove(QRegularExpression(QStringLiteral("^(=+|-+)$"), QRegularExpression::MultilineOption));
+    license.remove(QRegularExpression(QStringLiteral("^[0-9]+\\. "), QRegularExpression::MultilineOption));
+
+    QTextDocument pane;
+    pane.setHtml(LoadResourceDocument(3));
+    const QString shown = pane.toPlainText().simplified();
+    EXPECT_EQ(shown, license.simplified());
+    // Both terms the README quotes, and the notices of the libraries.
+    for (const char* words : {"non-commercial", "complete and unchanged", "written permission", "without warranty",
+             "GNU Lesser General Public License version 3", "Copyright (c) 2006-2012, Brodie Thiesfield"})
+        EXPECT_TRUE(shown.contains(QLatin1String(words))) << words;
 }
