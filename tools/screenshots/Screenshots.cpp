@@ -4,9 +4,7 @@
 // log.
 //
 //   spirex_screenshots <built program folder> <folder for the pictures>
-#include "app/_Options.h"
-#include "app/_main.h"
-#include "app/_wait.h"
+#include "app/ProgramWindows.h"
 #include "engine/_const.h"
 #include "shared/AppIcon.h"
 
@@ -32,7 +30,8 @@ struct Shot {
     const char* settings;
 };
 
-// Every start: English, no update check, a window larger than its minimum size.
+// Every start: English, a window larger than its minimum size. Each example switches the
+// automatic update check off in its own [SaveData].
 const char* const CommonSettings = R"([Language]
 Default=ENGLISH
 [layout]
@@ -116,14 +115,9 @@ bool TakeShot(const QString& built, const QString& output, const Shot& shot)
     ini.write(shot.settings);
     ini.close();
 
-    // As the program entry starts the windows.
     InitProgramFolder(folder + QStringLiteral("Spirex"));
-    auto window = std::make_unique<T_Spirex>();
-    auto wait = std::make_unique<TWaitForm>();
-    WaitForm = wait.get();
-    auto options = std::make_unique<TfmOptions>();
-    fmOptions = options.get();
-    WaitForm->hide();
+    auto windows = std::make_unique<TProgramWindows>();
+    T_Spirex* window = &windows->Main();
     window->show();
     QApplication::processEvents();
 
@@ -156,11 +150,7 @@ bool TakeShot(const QString& built, const QString& output, const Shot& shot)
     if (ok)
         std::printf("%s\n", qPrintable(file));
 
-    window.reset();
-    wait.reset();
-    WaitForm = nullptr;
-    options.reset();
-    fmOptions = nullptr;
+    windows.reset();
     DoneProgramFolder();
     return ok;
 }
