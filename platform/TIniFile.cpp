@@ -85,11 +85,12 @@ std::unique_ptr<CSimpleIniA> parse(QByteArray data)
 // names are trimmed; names compare without regard to the case of A to Z.
 //
 // The lines are kept in runs that each start at a header (the first run: what stands before the
-// first header), with an index of every section's runs and keys, so that a write costs what the
-// section holds, not what the file holds.
+// first header), with an index of every section's runs, so that a write costs what its section
+// holds, not what the file holds. Unchanged lines are views of the bytes read, so reading a large
+// file into the editor allocates little.
 class IniLines {
 public:
-    explicit IniLines(const QByteArray& data) { assign(split(data)); }
+    explicit IniLines(const QByteArray& data) { load(data); }
 
     QByteArray Bytes() const
     {
@@ -102,8 +103,10 @@ public:
         if (bom_)
             out += "\xEF\xBB\xBF";
         for (const Run& run : runs_)
-            for (const Line& line : run)
-                out += line.text + line.end;
+            for (const Line& line : run) {
+                out += line.text;
+                out += line.end;
+            }
         return out;
     }
 
@@ -112,8 +115,9 @@ public:
         Section* known = find(section);
         if (known) {
             // The key's last line in the section is the one the reader keeps.
-            const auto k = known->keys.constFind(lower(key));
-            if (k != known->keys.constEnd()) {
+            const QHash<QByteArray, Place>& keys = keysOf(*known);
+            const auto k = keys.constFind(lower(key));
+            if (k != keys.constEnd()) {
                 Line& line = at(*k);
                 line.text = line.name + '=' + value;
                 return;
@@ -144,10 +148,10 @@ public:
         // read back from the text, as the next reader of the file will.
         if (!(added.kind == Kind::Key && added.name == key && known && known->end.run >= 0)
             || section.contains('\n') || section.contains('\r') || key.contains('\n') || key.contains('\r')) {
-            assign(split(Bytes()));
+            load(Bytes());
             return;
         }
-        known->keys.insert(lower(key), known->end);
+        keysOf(*known).insert(lower(key), known->end);
     }
 
     // Removes the section's headers and keys (every occurrence); the comments and blank lines just
@@ -203,18 +207,13 @@ private:
         int line = -1;
     };
     struct Section {
+        std::vector<int> runs;         // the runs of its occurrences
         Place end;                     // the last key or header of the section
+        bool keyed = false;            // keys below is filled (on the first write to the section)
         QHash<QByteArray, Place> keys; // by lower-case name: the last line of each key
     };
 
     static bool blank(char c) { return c == ' ' || c == '\t' || c == '\0'; }
-
-    static QByteArray trimmedEnd(QByteArray s)
-    {
-        while (!s.isEmpty() && blank(s.back()))
-            s.chop(1);
-        return s;
-    }
 
     // Names compare without regard to the case of A to Z only, as the reader compares them.
     static QByteArray lower(QByteArray s)
@@ -227,11 +226,24 @@ private:
 
     static bool same(const QByteArray& a, const QByteArray& b) { return a.size() == b.size() && lower(a) == lower(b); }
 
-    static Line classified(const QByteArray& text, const QByteArray& end)
+    // The line's kind and name. The name of a line read from the file is a view of its bytes;
+    // any other line's text may be replaced later, so its name is a copy.
+    static Line classified(const QByteArray& text, const QByteArray& end, bool view = false)
     {
         Line line{text, end, Kind::Other, QByteArray()};
-        qsizetype i = 0;
         const QByteArray& t = line.text;
+        auto name = [&t, view](qsizetype from, qsizetype to) {
+            while (to > from && blank(t[to - 1]))
+                --to;
+            QByteArray n = view ? QByteArray::fromRawData(t.constData() + from, to - from)
+                                : QByteArray(t.constData() + from, to - from);
+            if (n.contains('\0')) {
+                n.detach();
+                n.replace('\0', ' ');
+            }
+            return n;
+        };
+        qsizetype i = 0;
         while (i < t.size() && blank(t[i]))
             ++i;
         if (i == t.size()) {
@@ -245,38 +257,45 @@ private:
             const qsizetype close = t.indexOf(']', i);
             if (close >= 0) {
                 line.kind = Kind::Header;
-                line.name = trimmedEnd(t.mid(i, close - i));
+                line.name = name(i, close);
             }
         } else {
             const qsizetype eq = t.indexOf('=', i);
             if (eq > i) {
                 line.kind = Kind::Key;
-                line.name = trimmedEnd(t.mid(i, eq - i));
+                line.name = name(i, eq);
             }
         }
-        line.name.replace('\0', ' ');
         return line;
     }
 
-    std::vector<Line> split(const QByteArray& data)
+    // Reads the lines of data; they stay views of it, so it is kept with them.
+    void load(const QByteArray& data)
     {
-        std::vector<Line> lines;
+        std::vector<Run> runs(1);
         qsizetype start = 0;
         // The UTF-8 signature belongs to no line.
         bom_ = data.startsWith("\xEF\xBB\xBF");
         if (bom_)
             start = 3;
+        const char* p = data.constData();
         while (start < data.size()) {
             qsizetype end = start;
-            while (end < data.size() && data[end] != '\n' && data[end] != '\r')
+            while (end < data.size() && p[end] != '\n' && p[end] != '\r')
                 ++end;
             qsizetype next = end;
             if (next < data.size())
-                next += (data[next] == '\r' && next + 1 < data.size() && data[next + 1] == '\n') ? 2 : 1;
-            lines.push_back(classified(data.mid(start, end - start), data.mid(end, next - end)));
+                next += (p[next] == '\r' && next + 1 < data.size() && p[next + 1] == '\n') ? 2 : 1;
+            Line line = classified(QByteArray::fromRawData(p + start, end - start),
+                                   QByteArray::fromRawData(p + end, next - end), true);
+            if (line.kind == Kind::Header)
+                runs.emplace_back();
+            runs.back().push_back(std::move(line));
             start = next;
         }
-        return lines;
+        adopt(runs);
+        runs.clear(); // the old lines, which may be views of the old bytes, before those go
+        data_ = data;
     }
 
     std::vector<Line> flat() const
@@ -287,15 +306,22 @@ private:
         return lines;
     }
 
-    // Cuts the lines into runs at each header and indexes them.
+    // Cuts the lines into runs at each header.
     void assign(std::vector<Line> lines)
     {
-        runs_.assign(1, Run());
+        std::vector<Run> runs(1);
         for (Line& line : lines) {
             if (line.kind == Kind::Header)
-                runs_.emplace_back();
-            runs_.back().push_back(std::move(line));
+                runs.emplace_back();
+            runs.back().push_back(std::move(line));
         }
+        adopt(runs);
+    }
+
+    // Takes the runs (the old ones go back in their place, to be released) and indexes them.
+    void adopt(std::vector<Run>& runs)
+    {
+        runs_.swap(runs);
         sections_.clear();
         for (int r = 0; r < static_cast<int>(runs_.size()); ++r)
             indexRun(r);
@@ -306,13 +332,34 @@ private:
         const Run& run = runs_[static_cast<size_t>(r)];
         // The first run has no header: it is the section "", as is every header without a name.
         Section& section = sections_[r == 0 ? QByteArray() : lower(run.front().name)];
-        for (int i = 0; i < static_cast<int>(run.size()); ++i) {
-            const Line& line = run[static_cast<size_t>(i)];
-            if (line.kind == Kind::Key)
-                section.keys.insert(lower(line.name), Place{r, i});
-            if (line.kind == Kind::Key || line.kind == Kind::Header)
+        section.runs.push_back(r);
+        for (int i = static_cast<int>(run.size()); i-- > 0;) {
+            const Kind kind = run[static_cast<size_t>(i)].kind;
+            if (kind == Kind::Key || kind == Kind::Header) {
                 section.end = Place{r, i};
+                break;
+            }
         }
+        if (section.keyed)
+            addKeys(section, r);
+    }
+
+    void addKeys(Section& section, int r)
+    {
+        const Run& run = runs_[static_cast<size_t>(r)];
+        for (int i = 0; i < static_cast<int>(run.size()); ++i)
+            if (run[static_cast<size_t>(i)].kind == Kind::Key)
+                section.keys.insert(lower(run[static_cast<size_t>(i)].name), Place{r, i});
+    }
+
+    QHash<QByteArray, Place>& keysOf(Section& section)
+    {
+        if (!section.keyed) {
+            section.keyed = true;
+            for (int r : section.runs)
+                addKeys(section, r);
+        }
+        return section.keys;
     }
 
     Section* find(const QByteArray& section)
@@ -355,6 +402,7 @@ private:
         return kept;
     }
 
+    QByteArray data_; // the bytes the unchanged lines are views of
     bool bom_ = false;
     std::vector<Run> runs_;
     QHash<QByteArray, Section> sections_;
