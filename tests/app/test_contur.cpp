@@ -234,3 +234,50 @@ TEST_F(ConturTest, LeavingAnEditStoresItsQuantity)
         Window.reset();
     }
 }
+
+// Values no circuit has, typed as a hostile user types them (a minus after the decimals is kept),
+// or a result beyond the range of a double: the request fails with the message, no result line,
+// and the computed quantity keeps its value.
+TEST_F(ConturTest, NegativeOrOutOfRangeQuantitiesAreWrongData)
+{
+    // Before each request d holds L = 1, C = 2, f = 3.
+    struct Case {
+        const char* what;
+        int mode;
+        QString first, second; // typed key by key
+        Extended TIData::*computed;
+        long double kept;
+    };
+    const QString tiny = "0." + QString(199, '0') + "1"; // 1E-200
+    const Case cases[] = {
+        {"negative capacitance", 1, "100.5-", "1", &TIData::Induct, 1},
+        {"negative inductance", 2, "10.5-", "1", &TIData::Capacity, 2},
+        {"negative frequency", 1, "100", "1.5-", &TIData::Induct, 1},
+        {"both given values negative", 0, "10.5-", "100.5-", &TIData::Frequency, 3},
+        {"inductance beyond the double range", 1, "0.000001", tiny, &TIData::Induct, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        T_Spirex& w = StartOnContur("Circuit_init=" + QByteArray::number(c.mode) + "\n");
+        Activate();
+        w.d.Induct = 1;
+        w.d.Capacity = 2;
+        w.d.Frequency = 3;
+        for (const auto& [name, text] : {std::pair{"NumEditX15", c.first}, std::pair{"NumEditX16", c.second}}) {
+            auto* edit = Control<TNumEditX>(w, name);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+        }
+        Control<QPushButton>(w, "sBitBtn1")->setFocus(); // leaving the edit commits what was typed
+        QTest::mouseClick(Control<QPushButton>(w, "sBitBtn1"), Qt::LeftButton);
+        EXPECT_EQ(Boxes.Texts, QStringList{"Wrong data was entered"});
+        Boxes.Texts.clear();
+        const QStringList lines = Lines();
+        EXPECT_EQ(lines.size(), 4) << lines.join('\n').toStdString(); // header and the two given values
+        for (const QString& line : lines)
+            EXPECT_FALSE(line.startsWith("=>")) << line.toStdString();
+        EXPECT_EQ(static_cast<long double>(w.d.*c.computed), c.kept);
+        Window.reset();
+    }
+}
