@@ -30,6 +30,29 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
     }
 
+    // The tab in an arrangement, ready for typing, with d holding L = 1, C = 2, f = 3.
+    T_Spirex& StartTyping(int mode, const QByteArray& more = {})
+    {
+        T_Spirex& w = StartOnContur("Circuit_init=" + QByteArray::number(mode) + "\n" + more);
+        Activate();
+        w.d.Induct = 1;
+        w.d.Capacity = 2;
+        w.d.Frequency = 3;
+        return w;
+    }
+
+    // Types the two values key by key and leaves the edits for the Calculate button.
+    void TypeBoth(T_Spirex& w, const QString& first, const QString& second)
+    {
+        for (const auto& [name, text] : {std::pair{"NumEditX15", first}, std::pair{"NumEditX16", second}}) {
+            auto* edit = Control<TNumEditX>(w, name);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+        }
+        Control<QPushButton>(w, "sBitBtn1")->setFocus();
+    }
+
 };
 
 TEST_F(ConturTest, EachArrangementSolvesItsQuantity)
@@ -216,18 +239,8 @@ TEST_F(ConturTest, LeavingAnEditStoresItsQuantity)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        T_Spirex& w = StartOnContur("Circuit_init=" + QByteArray::number(c.mode) + "\n[Measurement]\nDefault_capacity=nF\n");
-        Activate();
-        w.d.Induct = 1;
-        w.d.Capacity = 2;
-        w.d.Frequency = 3;
-        Control<TNumEditX>(w, "NumEditX15")->setFocus();
-        Control<TNumEditX>(w, "NumEditX15")->selectAll();
-        QTest::keyClicks(Control<TNumEditX>(w, "NumEditX15"), QLocale().toString(double(c.first)));
-        Control<TNumEditX>(w, "NumEditX16")->setFocus();
-        Control<TNumEditX>(w, "NumEditX16")->selectAll();
-        QTest::keyClicks(Control<TNumEditX>(w, "NumEditX16"), QLocale().toString(double(c.second)));
-        Control<QPushButton>(w, "sBitBtn1")->setFocus();
+        T_Spirex& w = StartTyping(c.mode, "[Measurement]\nDefault_capacity=nF\n");
+        TypeBoth(w, QLocale().toString(double(c.first)), QLocale().toString(double(c.second)));
         EXPECT_DOUBLE_EQ(double(w.d.Induct), double(c.induct));
         EXPECT_DOUBLE_EQ(double(w.d.Capacity), double(c.capacity));
         EXPECT_DOUBLE_EQ(double(w.d.Frequency), double(c.frequency));
@@ -258,18 +271,8 @@ TEST_F(ConturTest, NegativeOrOutOfRangeQuantitiesAreWrongData)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        T_Spirex& w = StartOnContur("Circuit_init=" + QByteArray::number(c.mode) + "\n");
-        Activate();
-        w.d.Induct = 1;
-        w.d.Capacity = 2;
-        w.d.Frequency = 3;
-        for (const auto& [name, text] : {std::pair{"NumEditX15", c.first}, std::pair{"NumEditX16", c.second}}) {
-            auto* edit = Control<TNumEditX>(w, name);
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClicks(edit, text);
-        }
-        Control<QPushButton>(w, "sBitBtn1")->setFocus(); // leaving the edit commits what was typed
+        T_Spirex& w = StartTyping(c.mode);
+        TypeBoth(w, c.first, c.second);
         QTest::mouseClick(Control<QPushButton>(w, "sBitBtn1"), Qt::LeftButton);
         EXPECT_EQ(Boxes.Texts, QStringList{"Wrong data was entered"});
         Boxes.Texts.clear();

@@ -26,6 +26,28 @@ namespace {
 
 class IniFileTest : public ::testing::Test {
 protected:
+    // Runs f with files limited to 1 KB (the disk refuses part-way); the message of the
+    // EIniFileException it threw, empty when none.
+    template <class F>
+    static QString refusedBeyondOneKilobyte(F f)
+    {
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = 1024;
+        setrlimit(RLIMIT_FSIZE, &small);
+        QString message;
+        try {
+            f();
+        } catch (const EIniFileException& e) {
+            message = e.Message();
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        return message;
+    }
+
     QTemporaryDir dir;
     QString path;
     QLocale savedLocale;
@@ -378,24 +400,7 @@ TEST_F(IniFileTest, ARefusedWriteThrowsAndLosesNothing)
     // The disk refuses part-way (file size limit): the old file stays whole.
     writeFile(old);
     TIniFile ini(path);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    bool thrown = false;
-    QString message;
-    try {
-        ini.WriteInteger("layout", "x", 2);
-    } catch (const EIniFileException& e) {
-        thrown = true;
-        message = e.Message();
-    }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-    EXPECT_TRUE(thrown);
-    EXPECT_EQ(message, "Unable to write to " + path);
+    EXPECT_EQ(refusedBeyondOneKilobyte([&] { ini.WriteInteger("layout", "x", 2); }), "Unable to write to " + path);
     EXPECT_EQ(readFile(), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), QStringList({"Spirex.ini", "blocker"}));
 }
@@ -551,21 +556,7 @@ TEST_F(IniFileTest, RefusedBatchSaveThrowsAndLosesNothing)
     TIniFile::Batch batch(ini);
     ini.WriteString("Data", "long", QString(4096, QLatin1Char('x')));
     EXPECT_EQ(ini.ReadString("Data", "long", "").size(), 4096);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    QString message;
-    try {
-        batch.Commit();
-    } catch (const EIniFileException& e) {
-        message = e.Message();
-    }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-    EXPECT_EQ(message, "Unable to write to " + path);
+    EXPECT_EQ(refusedBeyondOneKilobyte([&] { batch.Commit(); }), "Unable to write to " + path);
     EXPECT_EQ(readFile(), old);
     EXPECT_EQ(ini.ReadString("Data", "long", "none"), "none");
     ini.WriteInteger("Data", "n1", 1); // no batch is left open
