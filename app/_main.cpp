@@ -517,6 +517,8 @@ void T_Spirex::FormCreate()
 {
     // 1. The settings file, open until the window is closed.
     SettingsIni = std::make_unique<TIniFile>(ProgramFolder + QStringLiteral("Spirex.ini"));
+    // The creation's writes reach the file together, once: a large file is not rewritten for each.
+    TIniFile::Batch creation(*SettingsIni);
 
     // 2. Title from the program file's version: "Spirex v" + major + "." + minor. A version with
     //    fewer parts shows what it has.
@@ -563,6 +565,7 @@ void T_Spirex::FormCreate()
     // 11. The coil-form bar opens and takes its colours from the skin.
     JvXPBar1->SetCollapsed(false);
     SetBarColors();
+    creation.Commit();
 }
 
 void T_Spirex::setVisible(bool visible)
@@ -576,6 +579,7 @@ void T_Spirex::setVisible(bool visible)
 
 void T_Spirex::FormShow()
 {
+    TIniFile::Batch showing(*SettingsIni);
     // 1. Placement.
     const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
     const int right = work.x() + work.width();
@@ -623,6 +627,7 @@ void T_Spirex::FormShow()
     // 7. The saved inputs and the active page.
     LoadInputData();
     ShowActivePage();
+    showing.Commit();
 }
 
 bool T_Spirex::event(QEvent* event)
@@ -651,6 +656,7 @@ void T_Spirex::FormClose()
     if (SettingsIni) {
         // A refused write is shown, and the window still closes: the file keeps what it had.
         Guarded([this] {
+            TIniFile::Batch closing(*SettingsIni);
             const QString save = QStringLiteral("SaveData");
             SettingsIni->WriteBool(QStringLiteral("layout"), QStringLiteral("wState"), isMaximized());
             SettingsIni->WriteInteger(save, QStringLiteral("Font"), fntSize);
@@ -658,6 +664,7 @@ void T_Spirex::FormClose()
             SettingsIni->WriteInteger(save, QStringLiteral("FontEdit"), fntEditSize);
             SettingsIni->WriteString(save, QStringLiteral("FontEditName"), fntEditFamily);
             SaveInputData();
+            closing.Commit();
         });
         WaitForUpdateCheck(); // [update checks]
         SettingsIni.reset();

@@ -3,6 +3,7 @@
 #include "app/_main.h"
 #include "app/_main_units.h"
 
+#include "engine/EMathError.h"
 #include "engine/_coil_form.h"
 #include "engine/_log_line.h"
 #include "engine/Mathematics.h"
@@ -148,7 +149,11 @@ void T_Spirex::sBitBtn1Click()
             const CircuitQuantity& lower = *CircuitOf(index, 1);
             d.*upper.field = NumEditX15->Value() * UnitMultiplier(upper);
             d.*lower.field = NumEditX16->Value() * UnitMultiplier(lower);
-            d.*result->field = result->solve(d);
+            // The formulas square or multiply their inputs, so two wrong signs could still give
+            // a plausible answer: no quantity of the circuit may be negative, given or found.
+            mathchk::physical(d.*upper.field);
+            mathchk::physical(d.*lower.field);
+            d.*result->field = mathchk::physical(result->solve(d));
             resultLine(d.*result->field, UnitMultiplier(*result), InitMeasure.*(result->unit->name));
         }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's arithmetic: every operation that can leave the real numbers is checked, so that a
 // fault stops the routine at once instead of letting NaN or infinity into a result or a loop.
+#include <cfloat>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,16 @@ inline long double finite(long double x, const char* op = "overflow")
 {
     if (!std::isfinite(x))
         fault(op);
+    return x;
+}
+
+// Lengths, inductances, capacitances, frequencies, permeabilities, turns and resistances are never
+// negative, and results are kept as doubles: a value outside that range means the formula was
+// taken outside its domain, and the calculation has failed.
+inline long double physical(long double x)
+{
+    if (!(x >= 0.0L && x <= DBL_MAX))
+        fault("result outside the physical range");
     return x;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -18,9 +19,13 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <sys/stat.h>
+#include <ctime>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -58,16 +63,17 @@ bool readBytes(const QString& path, QByteArray& data)
     return file.error() == QFileDevice::NoError;
 }
 
-// A file that is missing or cannot be read holds no values.
-void load(const QString& path, CSimpleIniA& ini)
+// The reader's view of the file's bytes.
+std::unique_ptr<CSimpleIniA> parse(QByteArray data)
 {
-    configure(ini);
-    QByteArray data;
-    if (!readBytes(path, data) || data.isEmpty())
-        return;
+    auto ini = std::make_unique<CSimpleIniA>();
+    configure(*ini);
+    if (data.isEmpty())
+        return ini;
     // The parser stops at a NUL byte; read past it as a blank, as the editor below does.
     data.replace('\0', ' ');
-    ini.LoadData(data.constData(), static_cast<size_t>(data.size()));
+    ini->LoadData(data.constData(), static_cast<size_t>(data.size()));
+    return ini;
 }
 
 // An editor of the file's lines for the writes. It changes only the lines a write concerns and
@@ -77,100 +83,113 @@ void load(const QString& path, CSimpleIniA& ini)
 // a line ends at "\n", "\r\n" or "\r"; leading blanks are skipped; ";" and "#" start comments;
 // "[" name "]" is a header (the rest of the line ignored); key "=" value is a key; blanks around
 // names are trimmed; names compare without regard to the case of A to Z.
+//
+// The lines are kept in runs that each start at a header (the first run: what stands before the
+// first header), with an index of every section's runs, so that a write costs what its section
+// holds, not what the file holds. Unchanged lines are views of the bytes read, so reading a large
+// file into the editor allocates little.
 class IniLines {
 public:
-    explicit IniLines(const QByteArray& data)
-    {
-        qsizetype start = 0;
-        // The UTF-8 signature belongs to no line.
-        if (data.startsWith("\xEF\xBB\xBF")) {
-            bom_ = true;
-            start = 3;
-        }
-        while (start < data.size()) {
-            qsizetype end = start;
-            while (end < data.size() && data[end] != '\n' && data[end] != '\r')
-                ++end;
-            qsizetype next = end;
-            if (next < data.size())
-                next += (data[next] == '\r' && next + 1 < data.size() && data[next + 1] == '\n') ? 2 : 1;
-            lines_.push_back(Line{data.mid(start, end - start), data.mid(end, next - end), Kind::Other, QByteArray()});
-            start = next;
-        }
-        for (Line& line : lines_)
-            classify(line);
-    }
+    explicit IniLines(const QByteArray& data) { load(data); }
 
     QByteArray Bytes() const
     {
-        QByteArray out = bom_ ? QByteArray("\xEF\xBB\xBF") : QByteArray();
-        for (const Line& line : lines_)
-            out += line.text + line.end;
+        qsizetype size = bom_ ? 3 : 0;
+        for (const Run& run : runs_)
+            for (const Line& line : run)
+                size += line.text.size() + line.end.size();
+        QByteArray out;
+        out.reserve(size);
+        if (bom_)
+            out += "\xEF\xBB\xBF";
+        for (const Run& run : runs_)
+            for (const Line& line : run) {
+                out += line.text;
+                out += line.end;
+            }
         return out;
     }
 
     void SetValue(const QByteArray& section, const QByteArray& key, const QByteArray& value)
     {
-        int lastKey = -1;     // the key's last line in the section: the one the reader keeps
-        int sectionEnd = -1;  // where a new key goes: after the last key (or header) of the section
-        forSection(section, [&](int i) {
-            const Line& line = lines_[i];
-            if (line.kind == Kind::Key && same(line.name, key))
-                lastKey = i;
-            if (line.kind == Kind::Key || line.kind == Kind::Header)
-                sectionEnd = i;
-        });
-        if (lastKey >= 0) {
-            lines_[lastKey].text = lines_[lastKey].name + '=' + value;
+        Section* known = find(section);
+        if (known) {
+            // The key's last line in the section is the one the reader keeps.
+            const QHash<QByteArray, Place>& keys = keysOf(*known);
+            const auto k = keys.constFind(lower(key));
+            if (k != keys.constEnd()) {
+                Line& line = at(*k);
+                line.text = line.name + '=' + value;
+                return;
+            }
+        }
+        const Line added = classified(key + '=' + value, "\n");
+        if (known && known->end.run >= 0) {
+            // After the section's last key (or header): what follows it there is no key, so no
+            // place in the index moves.
+            Run& run = runs_[static_cast<size_t>(known->end.run)];
+            Line& before = run[static_cast<size_t>(known->end.line)];
+            if (before.end.isEmpty())
+                before.end = "\n";
+            run.insert(run.begin() + known->end.line + 1, added);
+            ++known->end.line;
+        } else {
+            // A new section at the end, after a blank line.
+            if (Line* last = lastLine()) {
+                if (last->end.isEmpty())
+                    last->end = "\n";
+                runs_.back().push_back(Line{QByteArray(), "\n", Kind::Blank, QByteArray()});
+            }
+            runs_.push_back(Run{classified('[' + section + ']', "\n"), added});
+            indexRun(static_cast<int>(runs_.size()) - 1);
+            known = find(section);
+        }
+        // A name the reader would cut or read otherwise (a line break, "=" or blanks in it) is
+        // read back from the text, as the next reader of the file will.
+        if (!(added.kind == Kind::Key && added.name == key && known && known->end.run >= 0)
+            || section.contains('\n') || section.contains('\r') || key.contains('\n') || key.contains('\r')) {
+            load(Bytes());
             return;
         }
-        const Line added{key + '=' + value, "\n", Kind::Key, key};
-        if (sectionEnd >= 0) {
-            insertAfter(sectionEnd, added);
-            return;
-        }
-        // A new section at the end, after a blank line.
-        if (!lines_.empty() && lines_.back().end.isEmpty())
-            lines_.back().end = "\n";
-        if (!lines_.empty())
-            lines_.push_back(Line{QByteArray(), "\n", Kind::Blank, QByteArray()});
-        lines_.push_back(Line{'[' + section + ']', "\n", Kind::Header, section});
-        lines_.push_back(added);
+        keysOf(*known).insert(lower(key), known->end);
     }
 
     // Removes the section's headers and keys (every occurrence); the comments and blank lines just
     // before a following header stay with it. Returns whether anything was removed.
     bool EraseSection(const QByteArray& section)
     {
-        std::vector<bool> drop(lines_.size(), false);
+        std::vector<Line> lines = flat();
+        std::vector<bool> drop(lines.size(), false);
         bool any = false;
-        forSection(section, [&](int i) {
-            drop[static_cast<size_t>(i)] = true;
+        forSection(lines, section, [&](size_t i) {
+            drop[i] = true;
             any = true;
         });
         if (!any)
             return false;
-        for (size_t i = 0; i < lines_.size(); ++i) {
-            if (lines_[i].kind != Kind::Header || drop[i])
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].kind != Kind::Header || drop[i])
                 continue;
-            for (size_t j = i; j-- > 0 && drop[j] && (lines_[j].kind == Kind::Comment || lines_[j].kind == Kind::Blank);)
+            for (size_t j = i; j-- > 0 && drop[j] && (lines[j].kind == Kind::Comment || lines[j].kind == Kind::Blank);)
                 drop[j] = false;
         }
-        removeWhere(drop);
+        assign(removeWhere(lines, drop));
         return true;
     }
 
     bool DeleteKey(const QByteArray& section, const QByteArray& key)
     {
-        std::vector<bool> drop(lines_.size(), false);
+        std::vector<Line> lines = flat();
+        std::vector<bool> drop(lines.size(), false);
         bool any = false;
-        forSection(section, [&](int i) {
-            if (lines_[i].kind == Kind::Key && same(lines_[i].name, key)) {
-                drop[static_cast<size_t>(i)] = true;
+        forSection(lines, section, [&](size_t i) {
+            if (lines[i].kind == Kind::Key && same(lines[i].name, key)) {
+                drop[i] = true;
                 any = true;
             }
         });
-        removeWhere(drop);
+        if (any)
+            assign(removeWhere(lines, drop));
         return any;
     }
 
@@ -182,36 +201,49 @@ private:
         Kind kind = Kind::Other;
         QByteArray name; // of a header or a key, trimmed
     };
+    using Run = std::vector<Line>;
+    struct Place {
+        int run = -1;
+        int line = -1;
+    };
+    struct Section {
+        std::vector<int> runs;         // the runs of its occurrences
+        Place end;                     // the last key or header of the section
+        bool keyed = false;            // keys below is filled (on the first write to the section)
+        QHash<QByteArray, Place> keys; // by lower-case name: the last line of each key
+    };
 
     static bool blank(char c) { return c == ' ' || c == '\t' || c == '\0'; }
 
-    static QByteArray trimmedEnd(QByteArray s)
+    // Names compare without regard to the case of A to Z only, as the reader compares them.
+    static QByteArray lower(QByteArray s)
     {
-        while (!s.isEmpty() && blank(s.back()))
-            s.chop(1);
+        for (char& c : s)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
         return s;
     }
 
-    static bool same(const QByteArray& a, const QByteArray& b)
-    {
-        if (a.size() != b.size())
-            return false;
-        for (qsizetype i = 0; i < a.size(); ++i) {
-            char x = a[i], y = b[i];
-            if (x >= 'A' && x <= 'Z')
-                x = static_cast<char>(x - 'A' + 'a');
-            if (y >= 'A' && y <= 'Z')
-                y = static_cast<char>(y - 'A' + 'a');
-            if (x != y)
-                return false;
-        }
-        return true;
-    }
+    static bool same(const QByteArray& a, const QByteArray& b) { return a.size() == b.size() && lower(a) == lower(b); }
 
-    static void classify(Line& line)
+    // The line's kind and name. The name of a line read from the file is a view of its bytes;
+    // any other line's text may be replaced later, so its name is a copy.
+    static Line classified(const QByteArray& text, const QByteArray& end, bool view = false)
     {
-        qsizetype i = 0;
+        Line line{text, end, Kind::Other, QByteArray()};
         const QByteArray& t = line.text;
+        auto name = [&t, view](qsizetype from, qsizetype to) {
+            while (to > from && blank(t[to - 1]))
+                --to;
+            QByteArray n = view ? QByteArray::fromRawData(t.constData() + from, to - from)
+                                : QByteArray(t.constData() + from, to - from);
+            if (n.contains('\0')) {
+                n.detach();
+                n.replace('\0', ' ');
+            }
+            return n;
+        };
+        qsizetype i = 0;
         while (i < t.size() && blank(t[i]))
             ++i;
         if (i == t.size()) {
@@ -225,52 +257,155 @@ private:
             const qsizetype close = t.indexOf(']', i);
             if (close >= 0) {
                 line.kind = Kind::Header;
-                line.name = trimmedEnd(t.mid(i, close - i));
+                line.name = name(i, close);
             }
         } else {
             const qsizetype eq = t.indexOf('=', i);
             if (eq > i) {
                 line.kind = Kind::Key;
-                line.name = trimmedEnd(t.mid(i, eq - i));
+                line.name = name(i, eq);
             }
         }
-        line.name.replace('\0', ' ');
+        return line;
+    }
+
+    // Reads the lines of data; they stay views of it, so it is kept with them.
+    void load(const QByteArray& data)
+    {
+        std::vector<Run> runs(1);
+        qsizetype start = 0;
+        // The UTF-8 signature belongs to no line.
+        bom_ = data.startsWith("\xEF\xBB\xBF");
+        if (bom_)
+            start = 3;
+        const char* p = data.constData();
+        while (start < data.size()) {
+            qsizetype end = start;
+            while (end < data.size() && p[end] != '\n' && p[end] != '\r')
+                ++end;
+            qsizetype next = end;
+            if (next < data.size())
+                next += (p[next] == '\r' && next + 1 < data.size() && p[next + 1] == '\n') ? 2 : 1;
+            Line line = classified(QByteArray::fromRawData(p + start, end - start),
+                                   QByteArray::fromRawData(p + end, next - end), true);
+            if (line.kind == Kind::Header)
+                runs.emplace_back();
+            runs.back().push_back(std::move(line));
+            start = next;
+        }
+        adopt(runs);
+        runs.clear(); // the old lines, which may be views of the old bytes, before those go
+        data_ = data;
+    }
+
+    std::vector<Line> flat() const
+    {
+        std::vector<Line> lines;
+        for (const Run& run : runs_)
+            lines.insert(lines.end(), run.begin(), run.end());
+        return lines;
+    }
+
+    // Cuts the lines into runs at each header.
+    void assign(std::vector<Line> lines)
+    {
+        std::vector<Run> runs(1);
+        for (Line& line : lines) {
+            if (line.kind == Kind::Header)
+                runs.emplace_back();
+            runs.back().push_back(std::move(line));
+        }
+        adopt(runs);
+    }
+
+    // Takes the runs (the old ones go back in their place, to be released) and indexes them.
+    void adopt(std::vector<Run>& runs)
+    {
+        runs_.swap(runs);
+        sections_.clear();
+        for (int r = 0; r < static_cast<int>(runs_.size()); ++r)
+            indexRun(r);
+    }
+
+    void indexRun(int r)
+    {
+        const Run& run = runs_[static_cast<size_t>(r)];
+        // The first run has no header: it is the section "", as is every header without a name.
+        Section& section = sections_[r == 0 ? QByteArray() : lower(run.front().name)];
+        section.runs.push_back(r);
+        for (int i = static_cast<int>(run.size()); i-- > 0;) {
+            const Kind kind = run[static_cast<size_t>(i)].kind;
+            if (kind == Kind::Key || kind == Kind::Header) {
+                section.end = Place{r, i};
+                break;
+            }
+        }
+        if (section.keyed)
+            addKeys(section, r);
+    }
+
+    void addKeys(Section& section, int r)
+    {
+        const Run& run = runs_[static_cast<size_t>(r)];
+        for (int i = 0; i < static_cast<int>(run.size()); ++i)
+            if (run[static_cast<size_t>(i)].kind == Kind::Key)
+                section.keys.insert(lower(run[static_cast<size_t>(i)].name), Place{r, i});
+    }
+
+    QHash<QByteArray, Place>& keysOf(Section& section)
+    {
+        if (!section.keyed) {
+            section.keyed = true;
+            for (int r : section.runs)
+                addKeys(section, r);
+        }
+        return section.keys;
+    }
+
+    Section* find(const QByteArray& section)
+    {
+        const auto it = sections_.find(lower(section));
+        return it == sections_.end() ? nullptr : &*it;
+    }
+
+    Line& at(Place p) { return runs_[static_cast<size_t>(p.run)][static_cast<size_t>(p.line)]; }
+
+    Line* lastLine()
+    {
+        for (auto run = runs_.rbegin(); run != runs_.rend(); ++run)
+            if (!run->empty())
+                return &run->back();
+        return nullptr;
     }
 
     // Calls f for every line of every occurrence of the section: its header and its body. The
     // section "" is what stands before the first header.
     template <class F>
-    void forSection(const QByteArray& section, F f) const
+    static void forSection(const std::vector<Line>& lines, const QByteArray& section, F f)
     {
         bool inside = section.isEmpty();
-        for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
-            if (lines_[static_cast<size_t>(i)].kind == Kind::Header)
-                inside = same(lines_[static_cast<size_t>(i)].name, section);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].kind == Kind::Header)
+                inside = same(lines[i].name, section);
             if (inside)
                 f(i);
         }
     }
 
-    void insertAfter(int i, const Line& line)
-    {
-        Line& before = lines_[static_cast<size_t>(i)];
-        if (before.end.isEmpty())
-            before.end = "\n";
-        lines_.insert(lines_.begin() + i + 1, line);
-    }
-
-    void removeWhere(const std::vector<bool>& drop)
+    static std::vector<Line> removeWhere(std::vector<Line>& lines, const std::vector<bool>& drop)
     {
         std::vector<Line> kept;
-        for (size_t i = 0; i < lines_.size(); ++i) {
+        for (size_t i = 0; i < lines.size(); ++i) {
             if (!drop[i])
-                kept.push_back(lines_[i]);
+                kept.push_back(std::move(lines[i]));
         }
-        lines_.swap(kept);
+        return kept;
     }
 
+    QByteArray data_; // the bytes the unchanged lines are views of
     bool bom_ = false;
-    std::vector<Line> lines_;
+    std::vector<Run> runs_;
+    QHash<QByteArray, Section> sections_;
 };
 
 [[noreturn]] void refuse(const QString& path)
@@ -331,7 +466,139 @@ int hexValue(QChar c)
     return -1;
 }
 
+// What identifies one state of a file on disk. A rename (every save) gives a new inode; a change
+// in place moves the times (to the nanosecond on current kernels, which give a change right after
+// a look at the times a finer time than the clock tick).
+struct FileStamp {
+    bool exists = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    timespec mtime{};
+    timespec ctime{};
+
+    bool operator==(const FileStamp& o) const
+    {
+        return exists == o.exists && dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec
+            && mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+    }
+};
+
+FileStamp stampOf(const QString& path)
+{
+    FileStamp stamp;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.dev = st.st_dev;
+    stamp.ino = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.mtime = st.st_mtim;
+    stamp.ctime = st.st_ctim;
+    return stamp;
+}
+
+// A write the reader's view can take over without reading the file again: names and a value
+// that the file's next reader would read back exactly as given.
+bool plainWrite(const QByteArray& section, const QByteArray& key, const QByteArray& value)
+{
+    auto edgeBlank = [](const QByteArray& s) {
+        return !s.isEmpty() && (s.front() == ' ' || s.front() == '\t' || s.back() == ' ' || s.back() == '\t');
+    };
+    auto anyOf = [](const QByteArray& s, const char* chars) {
+        for (const char* c = chars; *c; ++c)
+            if (s.contains(*c))
+                return true;
+        return false;
+    };
+    if (section.isEmpty() || key.isEmpty() || edgeBlank(section) || edgeBlank(key) || edgeBlank(value))
+        return false;
+    if (anyOf(section, "]\r\n") || anyOf(key, "=\r\n") || section.contains('\0') || key.contains('\0') || value.contains('\0'))
+        return false;
+    return key.front() != ';' && key.front() != '#' && key.front() != '[';
+}
+
 } // namespace
+
+// What the object knows of its file: the bytes of one state on disk, the editor and the reader
+// made from them on demand, and the writes of an open batch that are not on disk yet.
+struct TIniFile::State {
+    using Edit = std::function<bool(IniLines&)>;
+
+    QString path;            // the file the rest belongs to; empty: nothing known
+    FileStamp stamp;         // of that file when its bytes were read or written
+    QByteArray disk;         // the bytes on disk
+    std::unique_ptr<IniLines> editor;    // disk plus pending
+    std::unique_ptr<CSimpleIniA> reader; // the reader's view of disk plus pending
+    int batches = 0;
+    std::vector<Edit> pending; // writes of the open batch, in order
+
+    void Forget()
+    {
+        path.clear();
+        disk.clear();
+        editor.reset();
+        reader.reset();
+    }
+
+    // Brings the state up to the file on disk (pending writes made again on it when it changed).
+    // False when the file exists but cannot be read.
+    bool Refresh(const QString& file)
+    {
+        const FileStamp now = stampOf(file);
+        if (path == file && stamp == now)
+            return true;
+        QByteArray data;
+        if (!readBytes(file, data)) {
+            Forget();
+            return false;
+        }
+        path = file;
+        // A change between the stamp and the read gives a newer stamp: the next call reads again.
+        stamp = now;
+        disk = std::move(data);
+        editor.reset();
+        reader.reset();
+        if (!pending.empty()) {
+            IniLines& e = Editor();
+            for (const Edit& edit : pending)
+                edit(e);
+        }
+        return true;
+    }
+
+    IniLines& Editor()
+    {
+        if (!editor)
+            editor = std::make_unique<IniLines>(disk);
+        return *editor;
+    }
+
+    const CSimpleIniA& Reader()
+    {
+        if (!reader)
+            reader = parse(pending.empty() || !editor ? disk : editor->Bytes());
+        return *reader;
+    }
+
+    // The editor's bytes onto the disk, unless they are there already.
+    void Save(bool always)
+    {
+        const QByteArray bytes = Editor().Bytes();
+        if (!always && bytes == disk)
+            return;
+        try {
+            save(bytes, path);
+        } catch (...) {
+            Forget();
+            throw;
+        }
+        disk = bytes;
+        stamp = stampOf(path);
+    }
+};
+
 
 EIniFileException::EIniFileException(const QString& message)
     : std::runtime_error(message.toStdString())
@@ -340,23 +607,62 @@ EIniFileException::EIniFileException(const QString& message)
 
 TIniFile::TIniFile(const QString& fileName)
     : m_fileName(fileName)
+    , m_state(std::make_unique<State>())
 {
 }
+
+TIniFile::~TIniFile() = default;
 
 QString TIniFile::FileName() const
 {
     return m_fileName;
 }
 
-QString TIniFile::ReadString(const QString& section, const QString& ident, const QString& def) const
+namespace {
+
+// Runs f on the reader's view of the file; a file that cannot be read holds no values.
+template <class F>
+auto withReader(TIniFile::State& state, const QString& fileName, F f)
 {
     std::lock_guard lock(iniMutex());
-    CSimpleIniA ini;
-    load(ExistingFileName(m_fileName), ini);
-    const char* value = ini.GetValue(utf8(section).c_str(), utf8(ident).c_str(), nullptr);
-    return value ? QString::fromUtf8(value) : def;
+    if (!state.Refresh(ExistingFileName(fileName))) {
+        const std::unique_ptr<CSimpleIniA> none = parse(QByteArray());
+        return f(*none);
+    }
+    return f(state.Reader());
 }
 
+// One write: the edit of the file's lines, and how the reader's view takes it over (false: it
+// cannot, and is made anew from the lines when next needed).
+void change(TIniFile::State& state, const QString& fileName, const std::function<bool(IniLines&)>& edit,
+            const std::function<bool(CSimpleIniA&)>& mirror = {})
+{
+    std::lock_guard lock(iniMutex());
+    const QString path = ExistingFileName(fileName);
+    // An existing file that cannot be read is never replaced: its contents would be lost.
+    if (!state.Refresh(path))
+        refuse(path);
+    if (!edit(state.Editor()))
+        return; // nothing to remove: the file is not touched
+    // The reader takes the write over when it reads it back unchanged; else it is made anew.
+    if (state.reader && !(mirror && mirror(*state.reader)))
+        state.reader.reset();
+    if (state.batches > 0) {
+        state.pending.push_back(edit);
+        return;
+    }
+    state.Save(true);
+}
+
+} // namespace
+
+QString TIniFile::ReadString(const QString& section, const QString& ident, const QString& def) const
+{
+    return withReader(*m_state, m_fileName, [&](const CSimpleIniA& ini) {
+        const char* value = ini.GetValue(utf8(section).c_str(), utf8(ident).c_str(), nullptr);
+        return value ? QString::fromUtf8(value) : def;
+    });
+}
 int TIniFile::ReadInteger(const QString& section, const QString& ident, int def) const
 {
     const QString text = ReadString(section, ident, QString());
@@ -387,17 +693,14 @@ QDate TIniFile::ReadDate(const QString& section, const QString& ident, const QDa
 
 void TIniFile::WriteString(const QString& section, const QString& ident, const QString& value)
 {
-    std::lock_guard lock(iniMutex());
-    const QString path = ExistingFileName(m_fileName);
-    QByteArray data;
-    // An existing file that cannot be read is never replaced: its contents would be lost.
-    if (!readBytes(path, data))
-        refuse(path);
-    IniLines lines(data);
-    lines.SetValue(section.toUtf8(), ident.toUtf8(), valueText(value));
-    save(lines.Bytes(), path);
+    const QByteArray s = section.toUtf8(), k = ident.toUtf8(), v = valueText(value);
+    change(*m_state, m_fileName, [=](IniLines& lines) {
+        lines.SetValue(s, k, v);
+        return true;
+    }, [&](CSimpleIniA& ini) {
+        return plainWrite(s, k, v) && ini.SetValue(s.constData(), k.constData(), v.constData()) >= 0;
+    });
 }
-
 void TIniFile::WriteInteger(const QString& section, const QString& ident, int value)
 {
     WriteString(section, ident, QString::number(value));
@@ -425,73 +728,108 @@ void TIniFile::WriteDate(const QString& section, const QString& ident, const QDa
 
 bool TIniFile::SectionExists(const QString& section) const
 {
-    std::lock_guard lock(iniMutex());
-    CSimpleIniA ini;
-    load(ExistingFileName(m_fileName), ini);
-    return ini.GetSectionSize(utf8(section).c_str()) > 0;
+    return withReader(*m_state, m_fileName,
+                      [&](const CSimpleIniA& ini) { return ini.GetSectionSize(utf8(section).c_str()) > 0; });
 }
 
 bool TIniFile::ValueExists(const QString& section, const QString& ident) const
 {
-    std::lock_guard lock(iniMutex());
-    CSimpleIniA ini;
-    load(ExistingFileName(m_fileName), ini);
-    return ini.GetValue(utf8(section).c_str(), utf8(ident).c_str(), nullptr) != nullptr;
+    return withReader(*m_state, m_fileName, [&](const CSimpleIniA& ini) {
+        return ini.GetValue(utf8(section).c_str(), utf8(ident).c_str(), nullptr) != nullptr;
+    });
 }
 
 QStringList TIniFile::ReadSection(const QString& section) const
 {
-    std::lock_guard lock(iniMutex());
-    CSimpleIniA ini;
-    load(ExistingFileName(m_fileName), ini);
-    CSimpleIniA::TNamesDepend keys;
-    QStringList result;
-    if (!ini.GetAllKeys(utf8(section).c_str(), keys))
+    return withReader(*m_state, m_fileName, [&](const CSimpleIniA& ini) {
+        CSimpleIniA::TNamesDepend keys;
+        QStringList result;
+        if (!ini.GetAllKeys(utf8(section).c_str(), keys))
+            return result;
+        keys.sort(CSimpleIniA::Entry::LoadOrder());
+        for (const auto& key : keys)
+            result << QString::fromUtf8(key.pItem);
         return result;
-    keys.sort(CSimpleIniA::Entry::LoadOrder());
-    for (const auto& key : keys)
-        result << QString::fromUtf8(key.pItem);
-    return result;
+    });
 }
 
 QStringList TIniFile::ReadSections() const
 {
-    std::lock_guard lock(iniMutex());
-    CSimpleIniA ini;
-    load(ExistingFileName(m_fileName), ini);
-    CSimpleIniA::TNamesDepend sections;
-    ini.GetAllSections(sections);
-    sections.sort(CSimpleIniA::Entry::LoadOrder());
-    QStringList result;
-    for (const auto& section : sections) {
-        if (*section.pItem) // keys above the first header belong to no section
-            result << QString::fromUtf8(section.pItem);
-    }
-    return result;
+    return withReader(*m_state, m_fileName, [&](const CSimpleIniA& ini) {
+        CSimpleIniA::TNamesDepend sections;
+        ini.GetAllSections(sections);
+        sections.sort(CSimpleIniA::Entry::LoadOrder());
+        QStringList result;
+        for (const auto& section : sections) {
+            if (*section.pItem) // keys above the first header belong to no section
+                result << QString::fromUtf8(section.pItem);
+        }
+        return result;
+    });
 }
 
 void TIniFile::EraseSection(const QString& section)
 {
-    std::lock_guard lock(iniMutex());
-    const QString path = ExistingFileName(m_fileName);
-    QByteArray data;
-    if (!readBytes(path, data))
-        refuse(path);
-    IniLines lines(data);
-    if (lines.EraseSection(section.toUtf8()))
-        save(lines.Bytes(), path);
+    const QByteArray s = section.toUtf8();
+    change(*m_state, m_fileName, [=](IniLines& lines) { return lines.EraseSection(s); });
 }
 
 void TIniFile::DeleteKey(const QString& section, const QString& ident)
 {
+    const QByteArray s = section.toUtf8(), k = ident.toUtf8();
+    change(*m_state, m_fileName, [=](IniLines& lines) { return lines.DeleteKey(s, k); });
+}
+
+void TIniFile::BeginBatch()
+{
     std::lock_guard lock(iniMutex());
+    ++m_state->batches;
+}
+
+void TIniFile::EndBatch()
+{
+    std::lock_guard lock(iniMutex());
+    State& state = *m_state;
+    if (--state.batches > 0 || state.pending.empty())
+        return;
     const QString path = ExistingFileName(m_fileName);
-    QByteArray data;
-    if (!readBytes(path, data))
+    const bool current = state.Refresh(path);
+    state.batches = 0;
+    if (!current) {
+        state.pending.clear();
         refuse(path);
-    IniLines lines(data);
-    if (lines.DeleteKey(section.toUtf8(), ident.toUtf8()))
-        save(lines.Bytes(), path);
+    }
+    try {
+        state.Save(false);
+    } catch (...) {
+        state.pending.clear();
+        throw;
+    }
+    state.pending.clear();
+}
+
+TIniFile::Batch::Batch(TIniFile& ini)
+    : FIni(&ini)
+{
+    FIni->BeginBatch();
+}
+
+TIniFile::Batch::~Batch()
+{
+    if (!FIni)
+        return;
+    try {
+        FIni->EndBatch();
+    } catch (const EIniFileException&) {
+        // The exception that ends the scope is the one to report.
+    }
+}
+
+void TIniFile::Batch::Commit()
+{
+    TIniFile* ini = std::exchange(FIni, nullptr);
+    if (ini)
+        ini->EndBatch();
 }
 
 QString TIniFile::FloatToText(long double value)

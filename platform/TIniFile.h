@@ -1,9 +1,13 @@
 #pragma once
-// The settings file: a text INI file read anew on every call and saved on every write.
+// The settings file: a text INI file that every call sees as it is on disk and that every write
+// leaves on disk.
 //
-// Several holders share one file (the main window, the update-check thread, the plug-ins), so
-// nothing is cached: each read parses the file as it is on disk, and each write reads, changes
-// one value and replaces the file atomically (a crash never leaves a half-written file).
+// Several holders share one file (the main window, the update-check thread, the plug-ins). The
+// object keeps what it last read or wrote, and a call uses it only while the file's identity on
+// disk (inode, size, modification and change times) is the one it was taken from, so a file is
+// parsed once however many calls read it. A write changes one value and replaces the file
+// atomically (a crash never leaves a half-written file); writes inside a TIniFile::Batch are
+// kept and saved once, atomically, when the outermost batch ends.
 // Section and key names compare without regard to letter case, and so does the file's own name
 // when the exact spelling does not exist ("spirex.ini" finds "Spirex.ini").
 //
@@ -18,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <stdexcept>
 
 // A write the file system refused; the file on disk is left as it was.
@@ -30,6 +35,7 @@ public:
 class TIniFile {
 public:
     explicit TIniFile(const QString& fileName);
+    ~TIniFile();
     TIniFile(const TIniFile&) = delete;
     TIniFile& operator=(const TIniFile&) = delete;
 
@@ -41,7 +47,8 @@ public:
     long double ReadFloat(const QString& section, const QString& ident, long double def) const;
     QDate ReadDate(const QString& section, const QString& ident, const QDate& def) const;
 
-    // Each write saves the file at once; throws EIniFileException when it cannot be saved.
+    // Each write saves the file at once (inside a batch: when the batch ends); throws
+    // EIniFileException when it cannot be saved, or when the file exists but cannot be read.
     void WriteString(const QString& section, const QString& ident, const QString& value);
     void WriteInteger(const QString& section, const QString& ident, int value);
     void WriteBool(const QString& section, const QString& ident, bool value);
@@ -62,6 +69,34 @@ public:
     static bool TextToInteger(const QString& text, int& value);
     static QString ShortDateFormat();
 
+    // Many writes in a row (start-up, closing) saved as one: the writes of every thread through
+    // this object are kept until the outermost batch ends, then the file is replaced once, with
+    // the bytes the writes one by one would have left. Reads through this object see the kept
+    // writes; other objects see the file. Should the file change on disk meanwhile, the kept
+    // writes are made again on what it then holds. A batch whose writes change nothing saves
+    // nothing.
+    class Batch {
+    public:
+        explicit Batch(TIniFile& ini);
+        // Ends the batch without Commit (an exception on its way): the save is still attempted,
+        // its failure is dropped.
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // Ends the batch; the outermost one saves, and throws EIniFileException when it cannot.
+        void Commit();
+
+    private:
+        TIniFile* FIni;
+    };
+
+    // What the object knows of its file (kept in the implementation).
+    struct State;
+
 private:
+    void BeginBatch();
+    void EndBatch();
+
     QString m_fileName;
+    std::unique_ptr<State> m_state;
 };

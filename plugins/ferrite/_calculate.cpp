@@ -41,9 +41,9 @@ void CalcFerriteRod(TFerriteRodResult& R, long double a, long double p, long dou
         if (!(Lp > 0.0L))
             return;
     }
-    R.N = N;
-    R.Al = std::nearbyint(Al);
-    R.s = s * 10.0L;
+    R.N = mathchk::physical(N);
+    R.Al = mathchk::physical(std::nearbyint(Al));
+    R.s = mathchk::physical(s * 10.0L);
 }
 
 long double FerriteEffectivePermeability(long double mu, long double l, long double D)
@@ -55,7 +55,7 @@ long double FerriteEffectivePermeability(long double mu, long double l, long dou
 void CalcFerriteRodOld(TFerriteRodOldResult& R, long double dw, long double dk, long double mu, long double l,
                        long double D, long double L)
 {
-    dw /= 10.0L;
+    dw = mathchk::physical(dw) / 10.0L;
     dk /= 10.0L;
     l /= 10.0L;
     D /= 10.0L;
@@ -78,4 +78,9 @@ void CalcFerriteRodOld(TFerriteRodOldResult& R, long double dw, long double dk, 
     R.x = x;
     R.mue = std::nearbyint(mue);
     R.s = s * 10.0L;
+    // A winding that outgrew the rod is reported as such; any other answer must be one.
+    if (x >= 0.0L) {
+        mathchk::physical(R.mue);
+        mathchk::physical(R.s);
+    }
 }

@@ -15,7 +15,8 @@ long double FerriteShiftFactor(long double a);
 
 // Lengths in mm, L in µH. R is filled only when the search succeeds; it is left untouched when
 // the winding or its shift does not fit the rod, or when no number of turns within
-// MaxFerriteTurns reaches L. Arithmetic faults (l = 0, dw = 0) raise EMathError.
+// MaxFerriteTurns reaches L. Arithmetic faults (l = 0, dw = 0) and results beyond the double range
+// raise EMathError.
 void CalcFerriteRod(TFerriteRodResult& R, long double a, long double p, long double dw, long double dk,
                     long double mu, long double l, long double d, long double L);
 
@@ -32,6 +33,6 @@ long double FerriteEffectivePermeability(long double mu, long double l, long dou
 
 // Lengths in mm, L in µH. The search gives up (x = -1) when the winding grows longer than the
 // rod or beyond MaxFerriteTurns turns (a wire diameter of 0 never outgrows the rod). Arithmetic
-// faults (l = 0, D = 0, a negative wire) raise EMathError.
+// faults (l = 0, D = 0), a negative wire and a negative result raise EMathError.
 void CalcFerriteRodOld(TFerriteRodOldResult& R, long double dw, long double dk, long double mu, long double l,
                        long double D, long double L);

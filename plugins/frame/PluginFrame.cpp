@@ -381,10 +381,12 @@ void TPluginForm::FormClose()
 {
     if (PluginIni) {
         try {
+            TIniFile::Batch closing(*PluginIni);
             SaveInputs();
             const QString layout = QStringLiteral("layout");
             PluginIni->WriteInteger(layout, FSection + QStringLiteral("_x"), x());
             PluginIni->WriteInteger(layout, FSection + QStringLiteral("_y"), y());
+            closing.Commit();
         } catch (const EIniFileException& e) {
             // The window still closes; the file keeps what it had.
             ShowErrorDialog(e.Message());

@@ -52,8 +52,8 @@ void CalcMultiwindingLoopTurns(TMultiLoopResult& R, long double dw, long double 
             else
                 hi = mid;
         }
-        R.N = pluginmath::RoundTo(TurnsOfStep(hi), 1);
-        R.T = pluginmath::RoundTo(T, 2);
+        R.N = mathchk::physical(pluginmath::RoundTo(TurnsOfStep(hi), 1));
+        R.T = mathchk::physical(pluginmath::RoundTo(T, 2));
         return;
     }
     mathchk::fault("no number of turns reaches the inductance");

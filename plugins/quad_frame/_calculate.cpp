@@ -16,7 +16,8 @@ long double RectangularLoopInductance(long double a, long double b, long double 
     const long double g = mathchk::sqrt(a * a + b * b);
     const long double S = a * ln(div(2.0L * a * b, (a + g) * r)) + b * ln(div(2.0L * a * b, (b + g) * r))
         - 2.0L * (a + b - g) + (a + b) * mu / 4.0L;
-    return mathchk::finite(0.4L * S);
+    // A wire thicker than a side of the loop leaves the formula's domain: its answer is negative.
+    return mathchk::physical(0.4L * S);
 }
 
 long double RoundUpToThousandths(long double L)

@@ -8,7 +8,7 @@ long double CalcShieldedInductance(long double H, long double l, long double Ds,
 {
     const long double r = mathchk::div(D, Ds);
     const long double q = mathchk::div(l, 2.0L * H);
-    return mathchk::finite(Ind * (1.0L - r * r * r) * (1.0L - q * q));
+    return mathchk::physical(Ind * (1.0L - r * r * r) * (1.0L - q * q));
 }
 
 long double EffectiveScreenDiameter(long double Ds, TScreenShape shape)
@@ -22,5 +22,6 @@ bool ScreenFitsCoil(long double D, long double l, long double Ds, long double H)
 
 long double InductanceReduction(long double shielded, long double Ind)
 {
-    return mathchk::finite(100.0L - mathchk::div(shielded * 100.0L, Ind));
+    // A screen never raises the inductance; a negative reduction comes from a negative diameter.
+    return mathchk::physical(100.0L - mathchk::div(shielded * 100.0L, Ind));
 }

@@ -10,10 +10,11 @@ int32_t CalcRingPermeability(long double L, long double N, long double h, long d
         m = mathchk::div(L * 10000.0L, std::log(ratio) * h * 2.0L * N * N);
     else
         m = mathchk::div(L * 10000.0L * (D1 + D2), h * 4.0L * N * N * (D1 - D2));
-    return pluginmath::CeilInt(m);
+    // Diameters given the wrong way round (or a negative inductance) give a negative µ.
+    return pluginmath::CeilInt(mathchk::physical(m));
 }
 
 long double RingInductanceFactor(long double L, long double N)
 {
-    return mathchk::div(L * 1000.0L, N * N);
+    return mathchk::physical(mathchk::div(L * 1000.0L, N * N));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Permeability of an unknown ferrite or powdered-iron ring from a few test turns: L in µH,
 // lengths in mm, N a count. Bad inputs (a zero turn count, height or inner diameter, equal
-// diameters) and a permeability that is no 32-bit integer raise EMathError.
+// diameters), a negative result (diameters swapped, a negative inductance) and a permeability
+// that is no 32-bit integer raise EMathError.
 #include <cstdint>
 
 // Relative permeability, rounded up to a whole number. The toroid formula with ln(D1/D2) from

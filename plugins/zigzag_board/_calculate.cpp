@@ -24,8 +24,8 @@ void CalcMeanderInductance(int N, TMeanderResult& R, long double W, long double 
     const long double n = N;
     const long double L = 0.00266L * FitPower(a, 0.0603L) * FitPower(h, 0.4429L) * FitPower(n, 0.954L)
         * FitPower(d, 0.606L) * FitPower(W, -0.173L) * 1000.0L;
-    R.L = pluginmath::RoundTo(L, 3);
-    R.s = pluginmath::RoundTo(2.0L * n * d + 2.0L * a, 1);
+    R.L = mathchk::physical(pluginmath::RoundTo(L, 3));
+    R.s = mathchk::physical(pluginmath::RoundTo(2.0L * n * d + 2.0L * a, 1));
 }
 
 std::vector<long double> ParseMeanderCoefficients(std::string_view text)
@@ -75,8 +75,8 @@ bool CalcMeanderOld(TMeanderOldResult& R, long double count, long double l, long
         return false;
     R.N = N;
     R.s = s;
-    R.S = Cut3(s);
+    R.S = mathchk::physical(Cut3(s));
     R.t = t;
-    R.L = L;
+    R.L = mathchk::physical(L);
     return true;
 }

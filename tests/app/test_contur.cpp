@@ -30,6 +30,29 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
     }
 
+    // The tab in an arrangement, ready for typing, with d holding L = 1, C = 2, f = 3.
+    T_Spirex& StartTyping(int mode, const QByteArray& more = {})
+    {
+        T_Spirex& w = StartOnContur("Circuit_init=" + QByteArray::number(mode) + "\n" + more);
+        Activate();
+        w.d.Induct = 1;
+        w.d.Capacity = 2;
+        w.d.Frequency = 3;
+        return w;
+    }
+
+    // Types the two values key by key and leaves the edits for the Calculate button.
+    void TypeBoth(T_Spirex& w, const QString& first, const QString& second)
+    {
+        for (const auto& [name, text] : {std::pair{"NumEditX15", first}, std::pair{"NumEditX16", second}}) {
+            auto* edit = Control<TNumEditX>(w, name);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+        }
+        Control<QPushButton>(w, "sBitBtn1")->setFocus();
+    }
+
 };
 
 TEST_F(ConturTest, EachArrangementSolvesItsQuantity)
@@ -216,21 +239,48 @@ TEST_F(ConturTest, LeavingAnEditStoresItsQuantity)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        T_Spirex& w = StartOnContur("Circuit_init=" + QByteArray::number(c.mode) + "\n[Measurement]\nDefault_capacity=nF\n");
-        Activate();
-        w.d.Induct = 1;
-        w.d.Capacity = 2;
-        w.d.Frequency = 3;
-        Control<TNumEditX>(w, "NumEditX15")->setFocus();
-        Control<TNumEditX>(w, "NumEditX15")->selectAll();
-        QTest::keyClicks(Control<TNumEditX>(w, "NumEditX15"), QLocale().toString(double(c.first)));
-        Control<TNumEditX>(w, "NumEditX16")->setFocus();
-        Control<TNumEditX>(w, "NumEditX16")->selectAll();
-        QTest::keyClicks(Control<TNumEditX>(w, "NumEditX16"), QLocale().toString(double(c.second)));
-        Control<QPushButton>(w, "sBitBtn1")->setFocus();
+        T_Spirex& w = StartTyping(c.mode, "[Measurement]\nDefault_capacity=nF\n");
+        TypeBoth(w, QLocale().toString(double(c.first)), QLocale().toString(double(c.second)));
         EXPECT_DOUBLE_EQ(double(w.d.Induct), double(c.induct));
         EXPECT_DOUBLE_EQ(double(w.d.Capacity), double(c.capacity));
         EXPECT_DOUBLE_EQ(double(w.d.Frequency), double(c.frequency));
+        Window.reset();
+    }
+}
+
+// Values no circuit has, typed as a hostile user types them (a minus after the decimals is kept),
+// or a result beyond the range of a double: the request fails with the message, no result line,
+// and the computed quantity keeps its value.
+TEST_F(ConturTest, NegativeOrOutOfRangeQuantitiesAreWrongData)
+{
+    // Before each request d holds L = 1, C = 2, f = 3.
+    struct Case {
+        const char* what;
+        int mode;
+        QString first, second; // typed key by key
+        Extended TIData::*computed;
+        long double kept;
+    };
+    const QString tiny = "0." + QString(199, '0') + "1"; // 1E-200
+    const Case cases[] = {
+        {"negative capacitance", 1, "100.5-", "1", &TIData::Induct, 1},
+        {"negative inductance", 2, "10.5-", "1", &TIData::Capacity, 2},
+        {"negative frequency", 1, "100", "1.5-", &TIData::Induct, 1},
+        {"both given values negative", 0, "10.5-", "100.5-", &TIData::Frequency, 3},
+        {"inductance beyond the double range", 1, "0.000001", tiny, &TIData::Induct, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        T_Spirex& w = StartTyping(c.mode);
+        TypeBoth(w, c.first, c.second);
+        QTest::mouseClick(Control<QPushButton>(w, "sBitBtn1"), Qt::LeftButton);
+        EXPECT_EQ(Boxes.Texts, QStringList{"Wrong data was entered"});
+        Boxes.Texts.clear();
+        const QStringList lines = Lines();
+        EXPECT_EQ(lines.size(), 4) << lines.join('\n').toStdString(); // header and the two given values
+        for (const QString& line : lines)
+            EXPECT_FALSE(line.startsWith("=>")) << line.toStdString();
+        EXPECT_EQ(static_cast<long double>(w.d.*c.computed), c.kept);
         Window.reset();
     }
 }

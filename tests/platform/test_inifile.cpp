@@ -10,6 +10,10 @@
 #include <cfloat>
 #include <climits>
 #include <csignal>
+#include <ctime>
+#include <functional>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <thread>
 
@@ -22,6 +26,28 @@ namespace {
 
 class IniFileTest : public ::testing::Test {
 protected:
+    // Runs f with files limited to 1 KB (the disk refuses part-way); the message of the
+    // EIniFileException it threw, empty when none.
+    template <class F>
+    static QString refusedBeyondOneKilobyte(F f)
+    {
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = 1024;
+        setrlimit(RLIMIT_FSIZE, &small);
+        QString message;
+        try {
+            f();
+        } catch (const EIniFileException& e) {
+            message = e.Message();
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        return message;
+    }
+
     QTemporaryDir dir;
     QString path;
     QLocale savedLocale;
@@ -374,24 +400,7 @@ TEST_F(IniFileTest, ARefusedWriteThrowsAndLosesNothing)
     // The disk refuses part-way (file size limit): the old file stays whole.
     writeFile(old);
     TIniFile ini(path);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    bool thrown = false;
-    QString message;
-    try {
-        ini.WriteInteger("layout", "x", 2);
-    } catch (const EIniFileException& e) {
-        thrown = true;
-        message = e.Message();
-    }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-    EXPECT_TRUE(thrown);
-    EXPECT_EQ(message, "Unable to write to " + path);
+    EXPECT_EQ(refusedBeyondOneKilobyte([&] { ini.WriteInteger("layout", "x", 2); }), "Unable to write to " + path);
     EXPECT_EQ(readFile(), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), QStringList({"Spirex.ini", "blocker"}));
 }
@@ -415,6 +424,143 @@ TEST_F(IniFileTest, ThreadsSharingOneObjectLoseNoWrite)
         EXPECT_EQ(ini.ReadInteger("SaveData", "a" + QString::number(i), -1), i);
         EXPECT_EQ(ini.ReadInteger("SaveData", "b" + QString::number(i), -1), i);
     }
+}
+
+// The writes of a batch leave the bytes that the same writes, each on a fresh object reading
+// the file anew, leave; odd names and a file of every line shape included. Reads inside the
+// batch see the kept writes as a fresh object sees the file afterwards.
+TEST_F(IniFileTest, BatchLeavesTheBytesOfTheWritesOneByOne)
+{
+    const QByteArray start = "\xEF\xBB\xBFtop=1\r\n; comment\r\n[Data]\r\nD0=1\r\n[layout]\nx=1\n\n[data]\nD1=2\n"
+                             "; tail\nbroken line\n[Other]\rk=v";
+    using Write = std::function<void(TIniFile&)>;
+    // The erasures first: a write the object's reads take over without reading the file again
+    // must read back as the file's next reader reads it.
+    const std::vector<Write> writes = {
+        [](TIniFile& i) { i.EraseSection("Other"); },
+        [](TIniFile& i) { i.DeleteKey("data", "D1"); },
+        [](TIniFile& i) { i.WriteFloat("Data", "D0", 2.5L); },
+        [](TIniFile& i) { i.WriteFloat("DATA", "D9", 3); },
+        [](TIniFile& i) { i.WriteString("Other", "k", "back"); },
+        [](TIniFile& i) { i.WriteInteger("Layout", "X", 5); },
+        [](TIniFile& i) { i.WriteString("layout", "x=y", "1"); },
+        [](TIniFile& i) { i.WriteString("layout", " spaced ", "2"); },
+        [](TIniFile& i) { i.WriteString("odd]name", "k", "3"); },
+        [](TIniFile& i) { i.WriteString("line\nbreak", "k", "4"); },
+        [](TIniFile& i) { i.WriteString("layout", "x", "6"); },
+        [](TIniFile& i) { i.WriteString("line\nbreak", "k", "5"); },
+        [](TIniFile& i) { i.WriteString("odd]name", "k2", "6"); },
+        [](TIniFile& i) { i.WriteString("New", "k", " padded "); },
+        [](TIniFile& i) { i.WriteString("New", "k2", "last"); },
+        [](TIniFile& i) { i.WriteString("New", "k2", "last again"); },
+    };
+    const QString single = dir.filePath("single.ini");
+    writeFile(start, single);
+    for (const Write& write : writes) {
+        TIniFile fresh(single);
+        write(fresh);
+    }
+
+    writeFile(start);
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("layout", "x", 0), 1); // the object knows the file before the batch
+    {
+        TIniFile::Batch batch(ini);
+        for (const Write& write : writes) {
+            write(ini);
+            ini.ReadSections(); // reads between the writes, as the start-up makes them
+        }
+        EXPECT_EQ(readFile(), start); // nothing on disk yet
+        TIniFile after(single);
+        for (const QString& section : after.ReadSections()) {
+            EXPECT_EQ(ini.ReadSection(section), after.ReadSection(section)) << section.toStdString();
+            for (const QString& key : after.ReadSection(section))
+                EXPECT_EQ(ini.ReadString(section, key, "?"), after.ReadString(section, key, "-")) << key.toStdString();
+        }
+        EXPECT_EQ(ini.ReadSections(), after.ReadSections());
+        EXPECT_FALSE(ini.ValueExists("data", "D1"));
+        batch.Commit();
+    }
+    EXPECT_EQ(readFile(), readFile(single));
+    EXPECT_EQ(ini.ReadString("New", "k2", ""), "last again");
+}
+
+// Another holder writes the file while a batch is open: the batch's reads see that write and its
+// save keeps it.
+TEST_F(IniFileTest, ChangeOnDiskDuringABatchIsKept)
+{
+    writeFile("[layout]\nx=1\n");
+    TIniFile ini(path);
+    TIniFile::Batch batch(ini);
+    ini.WriteInteger("layout", "x", 2);
+    TIniFile(path).WriteInteger("ring", "ring_x", 7);
+    EXPECT_EQ(ini.ReadInteger("ring", "ring_x", 0), 7);
+    EXPECT_EQ(ini.ReadInteger("layout", "x", 0), 2);
+    ini.WriteInteger("layout", "y", 3);
+    batch.Commit();
+    EXPECT_EQ(readFile(), "[layout]\nx=2\ny=3\n\n[ring]\nring_x=7\n");
+}
+
+// A hand edit in place that keeps the size, right after a read.
+TEST_F(IniFileTest, SameSizeChangeInPlaceIsSeenAtOnce)
+{
+    writeFile("[a]\nx=0\n");
+    TIniFile ini(path);
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        ASSERT_EQ(ini.ReadInteger("a", "x", -1), digit - '1');
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(6);
+        f.write(QByteArray(1, digit));
+    }
+    EXPECT_EQ(ini.ReadInteger("a", "x", -1), 9);
+}
+
+// A batch that writes what the file holds (the language at every start) leaves the file alone;
+// one ended by an exception still saves what it kept.
+TEST_F(IniFileTest, BatchSavesOnlyAChange)
+{
+    writeFile("[Language]\nDefault=ENGLISH\n");
+    timespec old[2];
+    clock_gettime(CLOCK_REALTIME, &old[0]);
+    old[0].tv_sec -= 3600;
+    old[0].tv_nsec = 0;
+    old[1] = old[0];
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), old, 0), 0);
+    TIniFile ini(path);
+    {
+        TIniFile::Batch batch(ini);
+        ini.WriteString("Language", "Default", "ENGLISH");
+        batch.Commit();
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mtim.tv_sec, old[1].tv_sec);
+
+    try {
+        TIniFile::Batch batch(ini);
+        ini.WriteString("Language", "Default", "RUSSIAN");
+        throw std::runtime_error("handler failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(readFile(), "[Language]\nDefault=RUSSIAN\n");
+}
+
+// The save at the end of a batch is refused part-way: the old file stays whole, Commit says so,
+// and the object reads the file as it is again.
+TEST_F(IniFileTest, RefusedBatchSaveThrowsAndLosesNothing)
+{
+    const QByteArray old = "[Data]\nDw1=0.5\n";
+    writeFile(old);
+    TIniFile ini(path);
+    TIniFile::Batch batch(ini);
+    ini.WriteString("Data", "long", QString(4096, QLatin1Char('x')));
+    EXPECT_EQ(ini.ReadString("Data", "long", "").size(), 4096);
+    EXPECT_EQ(refusedBeyondOneKilobyte([&] { batch.Commit(); }), "Unable to write to " + path);
+    EXPECT_EQ(readFile(), old);
+    EXPECT_EQ(ini.ReadString("Data", "long", "none"), "none");
+    ini.WriteInteger("Data", "n1", 1); // no batch is left open
+    EXPECT_EQ(readFile(), old + "n1=1\n");
 }
 
 } // namespace

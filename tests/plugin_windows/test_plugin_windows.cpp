@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <QToolTip>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -218,6 +219,43 @@ TEST_F(PluginWindows, BadInputGivesThePluginsMessageAndNoBlock)
             EXPECT_EQ(Boxes.Icons, QList<int>{c.icon}) << c.plugin << ": " << c.what;
             EXPECT_EQ(Boxes.Titles, QStringList{QString::fromUtf8(c.boxTitle)}) << c.plugin << ": " << c.what;
         }
+        Boxes.Clear();
+    }
+}
+
+// Results no coil has (a negative inductance or reduction, a length beyond the double range),
+// from inputs typed key by key: the plug-in's wrong-data message and no block. A small negative
+// inductance that would round to 0 is refused too.
+TEST_F(PluginWindows, NegativeOrOutOfRangeResultsAreWrongData)
+{
+    struct Case {
+        const char* plugin;
+        const char* what;
+        Inputs typed;
+        const char* boxTitle;
+    };
+    const std::string huge = "1" + std::string(308, '0'); // 1E308: twice that is beyond a double
+    const Case cases[] = {
+        {"quad_frame", "wire thicker than a side", {{"NumEditX1", "0.1"}, {"NumEditX2", "50"}, {"NumEditX3", "1"}}, "Spirex"},
+        {"quad_frame", "a small negative rounding to 0", {{"NumEditX1", "2"}, {"NumEditX2", "2"}, {"NumEditX3", "3"}}, "Spirex"},
+        {"quad_frame", "negative permeability", {{"NumEditX4", "100.5-"}}, "Spirex"},
+        {"screen", "negative inductance", {{"NumEditX5", "10.5-"}}, "Error"},
+        {"screen", "negative coil diameter raising the inductance", {{"NumEditX1", "10.5-"}}, "Error"},
+        {"zigzag_board", "winding longer than a double holds", {{"NumEditX3", huge.c_str()}}, "Spirex"},
+    };
+    for (const Case& c : cases) {
+        const Plugin& p = PluginOf(c.plugin);
+        Control<TRichEdit>(*Window, "RichEdit1")->ClearAll();
+        EXPECT_TRUE(RunPlugin(Item(p), [&](QDialog* w) {
+            TypeAll(w, p.example);
+            for (const auto& [edit, text] : c.typed)
+                TypeKeys(w, edit, QString::fromUtf8(text));
+            Click(w, "sBitBtn2");
+        })) << c.what;
+        EXPECT_EQ(LogText(), QString()) << c.plugin << ": " << c.what;
+        EXPECT_EQ(Boxes.Texts, QStringList{QStringLiteral("Wrong data was entered")}) << c.plugin << ": " << c.what;
+        EXPECT_EQ(Boxes.Icons, QList<int>{QMessageBox::Critical}) << c.plugin << ": " << c.what;
+        EXPECT_EQ(Boxes.Titles, QStringList{QString::fromUtf8(c.boxTitle)}) << c.plugin << ": " << c.what;
         Boxes.Clear();
     }
 }

@@ -104,6 +104,16 @@ protected:
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(e, &out);
     }
+    // The same typed key by key, as a user types (the edit's filter sees every character).
+    static void TypeKeys(QDialog* dialog, const char* edit, const QString& text)
+    {
+        auto* e = dialog->findChild<QLineEdit*>(QLatin1String(edit));
+        ASSERT_NE(e, nullptr) << edit;
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(e, &out);
+    }
     // A text of the plug-in's window in memory of its own: a text the library set may point into
     // the library, which is gone after the run.
     static QString Own(const QString& s) { return QString(s.constData(), s.size()); }

@@ -21,8 +21,6 @@ TEST(RingPermeability, Examples)
         {10, 10, 10, 10, 17.5L, 90, "ratio 1.75 exactly takes the toroid formula"},
         {10, 10, 10, 10, 17.4999L, 92, "just below 1.75 the thin-ring formula"},
         {0, 10, 10, 10, 20, 0, "no inductance, no permeability"},
-        // Swapped diameters: ratio 0.5 < 1.75, the thin-ring formula with D1 - D2 < 0.
-        {10, 10, 10, 20, 10, -75, "swapped diameters give what the formula gives"},
         {10, 2.5L, 10, 10, 15, 2000, "a turn count need not be whole"},
     };
     for (const RingCase& c : cases)
@@ -36,6 +34,8 @@ TEST(RingPermeability, BadInputsAreRefused)
         {10, 10, 0, 10, 20, 0, "h = 0"},
         {10, 10, 10, 0, 20, 0, "D2 = 0"},
         {10, 10, 10, 10, 10, 0, "D1 = D2"},
+        // Ratio 0.5 < 1.75: the thin-ring formula with D1 - D2 < 0 gives -75, no permeability.
+        {10, 10, 10, 20, 10, 0, "swapped diameters"},
         {1e12L, 1, 1, 10, 20, 0, "above the 32-bit range"},
         {-1e12L, 1, 1, 10, 20, 0, "below the 32-bit range"},
         {std::numeric_limits<long double>::max(), 1e-3L, 1e-3L, 10, 20, 0, "overflow"},

@@ -4,6 +4,9 @@
 
 #include <QTextImageFormat>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 class ToroidGauge : public PluginFixture {
@@ -90,6 +93,33 @@ TEST_F(ToroidGauge, BadInputShowsTheMessageAndWritesNothing)
             EXPECT_EQ(Boxes.Texts, QStringList{QStringLiteral("Wrong data was entered")}) << c.edit;
             Boxes.Texts.clear();
             EXPECT_TRUE(w->isVisible());
+        }
+    }));
+    EXPECT_EQ(LogText(), QString());
+}
+
+// Permeability is never negative: diameters given the wrong way round, or an inductance typed
+// with the minus after its decimals, give the message and no block.
+TEST_F(ToroidGauge, NegativePermeabilityIsWrongData)
+{
+    Start();
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> typed;
+    } cases[] = {
+        {"diameters swapped", {{"NumEditX4", "20"}, {"NumEditX5", "10"}}},
+        {"thin ring swapped", {{"NumEditX4", "11"}, {"NumEditX5", "10"}}},
+        {"negative inductance", {{"NumEditX1", "10.5-"}}},
+        {"negative inductance, diameters swapped", {{"NumEditX1", "10.5-"}, {"NumEditX4", "30"}}},
+    };
+    EXPECT_TRUE(RunPlugin(Ring(), [&](QDialog* w) {
+        for (const auto& c : cases) {
+            TypeExample(w, QStringLiteral("20"));
+            for (const auto& [edit, text] : c.typed)
+                TypeKeys(w, edit, QLatin1String(text));
+            Click(w, "sBitBtn2");
+            EXPECT_EQ(Boxes.Texts, QStringList{QStringLiteral("Wrong data was entered")}) << c.what;
+            Boxes.Texts.clear();
         }
     }));
     EXPECT_EQ(LogText(), QString());

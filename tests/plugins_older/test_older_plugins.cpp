@@ -7,6 +7,9 @@
 
 #include <QUrl>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 const QString Separator = QStringLiteral("plugin ") + QString(71, QLatin1Char('-'));
@@ -388,6 +391,52 @@ TEST_F(OlderPlugins, FerriteRodOlderMethod)
     EXPECT_FALSE(ini.ValueExists(QStringLiteral("ferrite"), QStringLiteral("x")));
     EXPECT_FALSE(ini.ValueExists(QStringLiteral("ferrite"), QStringLiteral("p")));
     EXPECT_EQ(static_cast<double>(ini.ReadFloat(QStringLiteral("ferrite"), QStringLiteral("Dk"), -1)), 10.0);
+}
+
+// --- results no coil has ------------------------------------------------------------------------
+
+// A negative permeability, loop inductance, shielded inductance or winding, from inputs typed key
+// by key into the earlier numeric edit (a minus after the decimals is kept): the older window's
+// wrong-data message and no block.
+TEST_F(OlderPlugins, NegativeResultsAreWrongData)
+{
+    const struct {
+        const char* library;
+        const char* caption;
+        std::vector<std::pair<const char*, const char*>> typed;
+        const char* boxTitle;
+    } cases[] = {
+        {"toroid_gauge", "Ring permeability",
+         {{"NumEditX1", "10"}, {"NumEditX2", "10"}, {"NumEditX3", "10"}, {"NumEditX4", "20"}, {"NumEditX5", "10"}}, "Error"},
+        {"quad_frame", "Single square loop", {{"NumEditX1", "0.1"}, {"NumEditX2", "50"}, {"NumEditX3", "1"}, {"NumEditX4", "1"}},
+         "Spirex"},
+        {"quad_frame", "Single square loop", {{"NumEditX1", "2"}, {"NumEditX2", "2"}, {"NumEditX3", "3"}, {"NumEditX4", "1"}},
+         "Spirex"},
+        {"ferrite", "Ferrite",
+         {{"NumEditX1", "10"}, {"NumEditX2", "100"}, {"NumEditX3", "10"}, {"NumEditX4", "400"}, {"NumEditX5", "10"},
+          {"NumEditX7", "4.9-"}},
+         "Error"},
+        {"ferrite", "Ferrite", // a rod too short for its permeability model, no inductance wanted
+         {{"NumEditX1", "0"}, {"NumEditX2", "10"}, {"NumEditX3", "10"}, {"NumEditX4", "400"}, {"NumEditX5", "10"},
+          {"NumEditX7", "0.5"}},
+         "Error"},
+        {"screen", "screen",
+         {{"NumEditX5", "10.5-"}, {"NumEditX1", "10"}, {"NumEditX2", "20"}, {"NumEditX3", "20"}, {"NumEditX4", "40"}}, "Error"},
+    };
+    for (const char* library : {"toroid_gauge", "quad_frame", "ferrite", "screen"})
+        AddOlder(QLatin1String(library));
+    Start();
+    for (const auto& c : cases) {
+        EXPECT_TRUE(RunPlugin(PluginItem(QLatin1String(c.caption)), [&](QDialog* w) {
+            for (const auto& [edit, text] : c.typed)
+                TypeKeys(w, edit, QLatin1String(text));
+            Click(w, "sBitBtn2");
+        })) << c.library;
+        EXPECT_EQ(LogText(), QString()) << c.library;
+        EXPECT_EQ(Boxes.Texts, QStringList{QStringLiteral("Wrong data was entered")}) << c.library;
+        EXPECT_EQ(Boxes.Titles, QStringList{QLatin1String(c.boxTitle)}) << c.library;
+        Boxes.Clear();
+    }
 }
 
 } // namespace
