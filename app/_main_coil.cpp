@@ -136,11 +136,11 @@ void T_Spirex::CreateCoilTab()
         [this] { NumEditX7Exit(); }};
     for (int i = 0; i < 7; ++i)
         connect(*edits[i], &TNumEditX::Exit, this, [this, f = exits[i]] { Guarded(f); });
-    connect(NumEditX8, &TNumEditX::Exit, this, [this] { Guarded([this] { NumEditX8Exit(); }); });
+    connect(NumEditX8, &TNumEditX::Exit, this, GuardedSlot(&T_Spirex::NumEditX8Exit));
     connect(NumEditX8, &TNumEditX::KeyUp, this, [this] { NumEditX8KeyUp(); });
-    connect(NumEditX2, &TNumEditX::Enter, this, [this] { Guarded([this] { NumEditX2Enter(); }); });
-    connect(NumEditX3, &TNumEditX::Enter, this, [this] { Guarded([this] { NumEditX3Enter(); }); });
-    connect(NumEditX4, &TNumEditX::Enter, this, [this] { Guarded([this] { NumEditX4Enter(); }); });
+    connect(NumEditX2, &TNumEditX::Enter, this, GuardedSlot(&T_Spirex::NumEditX2Enter));
+    connect(NumEditX3, &TNumEditX::Enter, this, GuardedSlot(&T_Spirex::NumEditX3Enter));
+    connect(NumEditX4, &TNumEditX::Enter, this, GuardedSlot(&T_Spirex::NumEditX4Enter));
     const std::function<void(Qt::MouseButton)> presses[] = {
         [this](Qt::MouseButton b) { NumEditX1MouseDown(b); }, [this](Qt::MouseButton b) { NumEditX2MouseDown(b); },
         [this](Qt::MouseButton b) { NumEditX3MouseDown(b); }, [this](Qt::MouseButton b) { NumEditX4MouseDown(b); },
@@ -157,14 +157,14 @@ void T_Spirex::CreateCoilTab()
         });
     }
 
-    connect(sRadioGroup1, &TRadioGroup::Click, this, [this] { Guarded([this] { sRadioGroup1Click(); }); });
+    connect(sRadioGroup1, &TRadioGroup::Click, this, GuardedSlot(&T_Spirex::sRadioGroup1Click));
     connect(sRadioGroup6, &TRadioGroup::Click, this, [this] { sRadioGroup6Click(sRadioGroup6); });
     connect(sTrackBar1, &QSlider::valueChanged, this, [this] { sTrackBar1Change(); });
     connect(sButton1, &QPushButton::clicked, this, [this] { sButton1Click(); });
 
-    connect(sComboBox1, &QComboBox::activated, this, [this] { Guarded([this] { sComboBox1Change(); }); });
-    connect(sComboBox2, &QComboBox::activated, this, [this] { Guarded([this] { sComboBox2Change(); }); });
-    connect(sComboBox3, &QComboBox::activated, this, [this] { Guarded([this] { sComboBox3Change(); }); });
+    connect(sComboBox1, &QComboBox::activated, this, GuardedSlot(&T_Spirex::sComboBox1Change));
+    connect(sComboBox2, &QComboBox::activated, this, GuardedSlot(&T_Spirex::sComboBox2Change));
+    connect(sComboBox3, &QComboBox::activated, this, GuardedSlot(&T_Spirex::sComboBox3Change));
     new TEventHook(sComboBox1, [this](QEvent* e) {
         if (LeavesWithinWindow(e))
             Guarded([this] { sComboBox1Exit(); });
@@ -181,7 +181,7 @@ void T_Spirex::CreateCoilTab()
         return false;
     });
 
-    connect(onullinitialdata1, &QAction::triggered, this, [this] { Guarded([this] { onullinitialdata1Click(); }); });
+    connect(onullinitialdata1, &QAction::triggered, this, GuardedSlot(&T_Spirex::onullinitialdata1Click));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -98,9 +98,9 @@ void T_Spirex::CoilInputs::Read(material& mt, int& wireType)
     for (const Step& step : Describe(W.FormCoil).coil.request[VariantSlot(Variant)]) {
         switch (step.op) {
         case Op::Store: Store(step.row); break;
-        case Op::Measured: Measured(step.row); break;
-        case Op::Wire: Wire(step.row); break;
-        case Op::Count: Count(step.row); break;
+        case Op::InputLine: Measured(step.row); break;
+        case Op::WireLine: Wire(step.row); break;
+        case Op::CountLine: Count(step.row); break;
         case Op::Warn: Warn(step.failed(d), step.text); break;
         case Op::Fail: Fail(step.failed(d), step.text); break;
         case Op::Material: mt = MaterialOfIndex(W.sRadioGroup6->ItemIndex()); break;

@@ -66,8 +66,8 @@ long double UnitMultiplier(const CircuitQuantity& q) { return InitMeasure.*(q.un
 void T_Spirex::CreateConturHandlers()
 {
     sBitBtn1->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
-    connect(sRadioGroup5, &TRadioGroup::Click, this, [this] { Guarded([this] { sRadioGroup5Click(); }); });
-    connect(sBitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { sBitBtn1Click(); }); });
+    connect(sRadioGroup5, &TRadioGroup::Click, this, GuardedSlot(&T_Spirex::sRadioGroup5Click));
+    connect(sBitBtn1, &QPushButton::clicked, this, GuardedSlot(&T_Spirex::sBitBtn1Click));
     connect(NumEditX15, &TNumEditX::Exit, this, [this] { NumEditX15Exit(); });
     connect(NumEditX16, &TNumEditX::Exit, this, [this] { NumEditX16Exit(); });
 }

@@ -186,9 +186,9 @@ void T_Spirex::CreateCorePanel()
 
     sPanel9->installEventFilter(new CorePanelWatch(this));
 
-    connect(sSpeedButton1, &QToolButton::clicked, this, [this] { Guarded([this] { sSpeedButton1Click(); }); });
-    connect(sRadioGroup2, &TRadioGroup::Click, this, [this] { Guarded([this] { sRadioGroup2Click(); }); });
-    connect(sRadioGroup3, &TRadioGroup::Click, this, [this] { Guarded([this] { sRadioGroup3Click(); }); });
+    connect(sSpeedButton1, &QToolButton::clicked, this, GuardedSlot(&T_Spirex::sSpeedButton1Click));
+    connect(sRadioGroup2, &TRadioGroup::Click, this, GuardedSlot(&T_Spirex::sRadioGroup2Click));
+    connect(sRadioGroup3, &TRadioGroup::Click, this, GuardedSlot(&T_Spirex::sRadioGroup3Click));
     connect(sRadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
             Guarded([this] { sRadioButton1Click(); });

@@ -29,10 +29,11 @@ using namespace textid;
 
 CoilRow Row(int captionId, Field f) { return CoilRow{Shown::Always, captionId, {f, f}}; }
 
-Step S(int row) { return Step{Op::Store, row}; }
-Step M(int row) { return Step{Op::Measured, row}; }
-Step W(int row) { return Step{Op::Wire, row}; }
-Step C(int row) { return Step{Op::Count, row}; }
+// A request step by what it does with its row (see Op); Do, Warn and Fail build the steps without one.
+Step Store(int row) { return Step{Op::Store, row}; }
+Step InputLine(int row) { return Step{Op::InputLine, row}; }
+Step WireLine(int row) { return Step{Op::WireLine, row}; }
+Step CountLine(int row) { return Step{Op::CountLine, row}; }
 Step Do(Op op) { return Step{op}; }
 Step Warn(bool (*failed)(const TIData&), const char* text) { return Step{Op::Warn, 0, failed, text}; }
 Step Fail(bool (*failed)(const TIData&), const char* text) { return Step{Op::Fail, 0, failed, text}; }
@@ -64,7 +65,7 @@ std::array<CoilFormDescription, coilform::Count> MakeDescriptions()
         f.coil.groups = {Group::Material};
         f.coil.hintRow[0] = f.coil.hintRow[1] = 1;
         f.coil.pickRow = 1;
-        f.coil.request[0] = f.coil.request[1] = {S(1), S(2), M(2), W(1), Do(Op::Material)};
+        f.coil.request[0] = f.coil.request[1] = {Store(1), Store(2), InputLine(2), WireLine(1), Do(Op::Material)};
         f.inductance.rows[0] = {IRow(1, LoopDiameter, F(Len, &TIData::D_loop)), IRow(2, WireDiameter, F(Len, &TIData::D0)),
             IRow(3, WorkingFrequency, F(Fq, &TIData::Frequency))};
         f.inductance.material = true;
@@ -85,12 +86,13 @@ std::array<CoilFormDescription, coilform::Count> MakeDescriptions()
         f.coil.pickFirstVariant = true;
         f.coil.bareRow = 2;
         f.coil.insulationRow = 4;
-        const std::vector<Step> common = {S(1), Warn(&NoFormer, "D = 0"), S(5), S(2), Do(Op::Material), M(5), M(1),
-            Do(Op::InsulationLine)};
+        const std::vector<Step> common = {Store(1), Warn(&NoFormer, "D = 0"), Store(5), Store(2), Do(Op::Material),
+            InputLine(5), InputLine(1), Do(Op::InsulationLine)};
         f.coil.request[0] = common;
-        f.coil.request[0].insert(f.coil.request[0].end(), {S(3), Warn(KBelowD.failed, KBelowD.text), W(2), M(3)});
+        f.coil.request[0].insert(f.coil.request[0].end(),
+            {Store(3), Warn(KBelowD.failed, KBelowD.text), WireLine(2), InputLine(3)});
         f.coil.request[1] = common;
-        f.coil.request[1].push_back(M(2));
+        f.coil.request[1].push_back(InputLine(2));
         f.inductance.rows[0] = {IRow(1, FormerDiameter, F(Len, &TIData::D1)), IRow(2, WireDiameter, F(Len, &TIData::Dw1)),
             IRow(3, InsulatedWireDiameter, F(Len, &TIData::k1)), IRow(5, WindingLength, F(Len, &TIData::L1)),
             IRow(6, WorkingFrequency, F(Fq, &TIData::Frequency))};
@@ -119,14 +121,15 @@ std::array<CoilFormDescription, coilform::Count> MakeDescriptions()
         f.coil.pickFirstVariant = true;
         f.coil.bareRow = 2;
         f.coil.insulationRow = 4;
-        std::vector<Step> steps = {Do(Op::Material), S(1), S(2), S(3), S(5)};
+        std::vector<Step> steps = {Do(Op::Material), Store(1), Store(2), Store(3), Store(5)};
         if (polygon)
-            steps.push_back(S(6));
-        steps.insert(steps.end(), {Warn(KBelowD.failed, KBelowD.text), Warn(PBelowK.failed, PBelowK.text), S(frequencyRow)});
+            steps.push_back(Store(6));
+        steps.insert(steps.end(),
+            {Warn(KBelowD.failed, KBelowD.text), Warn(PBelowK.failed, PBelowK.text), Store(frequencyRow)});
         if (polygon)
-            steps.insert(steps.end(), {M(7), M(1), W(2), M(3), M(5), C(6)});
+            steps.insert(steps.end(), {InputLine(7), InputLine(1), WireLine(2), InputLine(3), InputLine(5), CountLine(6)});
         else
-            steps.insert(steps.end(), {M(1), W(2), M(3), M(5), M(6)});
+            steps.insert(steps.end(), {InputLine(1), WireLine(2), InputLine(3), InputLine(5), InputLine(6)});
         f.coil.request[0] = f.coil.request[1] = steps;
 
         f.inductance.rows[0] = {IRow(1, FormerDiameter, F(Len, &TIData::D1)), IRow(2, WireDiameter, F(Len, &TIData::Dw1)),
@@ -153,9 +156,10 @@ std::array<CoilFormDescription, coilform::Count> MakeDescriptions()
         f.coil.pickFirstVariant = true;
         f.coil.bareRow = 3;
         f.coil.insulationRow = 5;
-        f.coil.request[0] = {S(1), S(2), M(1), M(2), S(3), S(4), Fail(&MultilayerInsulationBelowWire, "d.k < d.Dmw"), W(3),
-            M(4), Do(Op::InsulationChoice)};
-        f.coil.request[1] = {S(1), S(2), M(1), M(2), S(3), M(3), Do(Op::InsulationChoice), Do(Op::WireTypeFromList)};
+        f.coil.request[0] = {Store(1), Store(2), InputLine(1), InputLine(2), Store(3), Store(4),
+            Fail(&MultilayerInsulationBelowWire, "d.k < d.Dmw"), WireLine(3), InputLine(4), Do(Op::InsulationChoice)};
+        f.coil.request[1] = {Store(1), Store(2), InputLine(1), InputLine(2), Store(3), InputLine(3),
+            Do(Op::InsulationChoice), Do(Op::WireTypeFromList)};
 
         const std::vector<InductanceRow> head = {IRow(1, FormerDiameter, F(Len, &TIData::Dm)),
             IRow(2, WindingLength, F(Len, &TIData::Dm_l)), IRow(3, WindingThickness, F(Len, &TIData::Dm_c))};
@@ -185,11 +189,12 @@ std::array<CoilFormDescription, coilform::Count> MakeDescriptions()
         f.coil.hintRow[0] = f.coil.hintRow[1] = wireRow;
         f.coil.pickRow = wireRow;
         if (ferrite)
-            f.coil.request[0] = {S(1), S(2), S(3), S(4), S(5), Fail(&NoOuterDiameter, "d.D2_outer = 0"),
-                Fail(&NoInnerDiameter, "d.D2_inner = 0"), Fail(&InnerAboveOuter, "d.D2_outer < d.D2_inner"), M(1), M(2), M(3),
-                C(4), W(5)};
+            f.coil.request[0] = {Store(1), Store(2), Store(3), Store(4), Store(5), Fail(&NoOuterDiameter, "d.D2_outer = 0"),
+                Fail(&NoInnerDiameter, "d.D2_inner = 0"), Fail(&InnerAboveOuter, "d.D2_outer < d.D2_inner"),
+                InputLine(1), InputLine(2), InputLine(3), CountLine(4), WireLine(5)};
         else
-            f.coil.request[0] = {S(1), S(2), S(3), S(4), M(1), M(2), M(3), W(4)};
+            f.coil.request[0] = {Store(1), Store(2), Store(3), Store(4),
+                InputLine(1), InputLine(2), InputLine(3), WireLine(4)};
         f.coil.request[1] = f.coil.request[0];
 
         f.inductance.rows[0] = {IRow(1, OutsideDiameter, F(Len, &TIData::D2_outer)),
@@ -210,8 +215,9 @@ std::array<CoilFormDescription, coilform::Count> MakeDescriptions()
         f.coil.groupsBelow = 7;
         f.coil.groups = {Group::Variant};
         f.coil.variant = VariantGroup{CalculationMethod, MethodOne, MethodTwo, "Initial Data7", false};
-        f.coil.request[0] = {S(1), S(2), S(3), S(4), S(5), S(6), S(7), Do(Op::SaveVariant), M(1), M(2), M(3), M(4), M(5),
-            M(6), C(7), Do(Op::VariantChoice)};
+        f.coil.request[0] = {Store(1), Store(2), Store(3), Store(4), Store(5), Store(6), Store(7), Do(Op::SaveVariant),
+            InputLine(1), InputLine(2), InputLine(3), InputLine(4), InputLine(5), InputLine(6), CountLine(7),
+            Do(Op::VariantChoice)};
         f.coil.request[1] = f.coil.request[0];
     }
     for (const int form : {coilform::SquareSpiral, coilform::PcbSpiral}) {
@@ -222,7 +228,8 @@ std::array<CoilFormDescription, coilform::Count> MakeDescriptions()
         f.coil.bevels = 2;
         f.coil.groupsBelow = 2;
         f.coil.groups = {Group::Ratio};
-        f.coil.request[0] = f.coil.request[1] = {S(1), S(2), Do(Op::SetRatio), M(1), M(2), Do(Op::RatioLine)};
+        f.coil.request[0] = f.coil.request[1] =
+            {Store(1), Store(2), Do(Op::SetRatio), InputLine(1), InputLine(2), Do(Op::RatioLine)};
         if (square) {
             InductanceRow pitch = IRow(3, TurnPitch, F(Len, &TIData::D8_s));
             pitch.from = "t:";
@@ -242,7 +249,7 @@ std::array<CoilFormDescription, coilform::Count> MakeDescriptions()
         f.coil.rows[0] = Row(ConductorWidth, F(Len, &TIData::b));
         f.coil.bevels = 1;
         f.coil.groupsBelow = 1;
-        f.coil.request[0] = f.coil.request[1] = {S(1), M(1)};
+        f.coil.request[0] = f.coil.request[1] = {Store(1), InputLine(1)};
         f.inductance.rows[0] = {IRow(1, ConductorLength, F(Len, &TIData::L10)), IRow(2, ConductorWidth, F(Len, &TIData::b))};
     }
     // Forms without variants on the tab "Inductance" read their rows whatever the group shows.

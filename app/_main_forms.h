@@ -119,9 +119,9 @@ struct VariantGroup {
 // One step of the Calculate request of the tab "Coil".
 enum class Op {
     Store,          // row's edit into its field
-    Measured,       // input line: caption, value, unit label
-    Wire,           // input line of a wire size: as Measured, with the AWG number when one was picked
-    Count,          // input line without unit
+    InputLine,      // input line: caption, value, unit label
+    WireLine,       // input line of a wire size: as InputLine, with the AWG number when one was picked
+    CountLine,      // input line without unit
     Warn,           // a warning box with the text; the request ends without a worker
     Fail,           // an error with the text; the request ends with the error box
     Material,       // the material of the calculation from sRadioGroup6

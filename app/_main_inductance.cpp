@@ -100,9 +100,9 @@ void T_Spirex::CreateInductanceTab()
     sButton2->setGeometry(85, 0, 215, 44);
     sButton2->hide();
 
-    connect(sRadioGroup4, &TRadioGroup::Click, this, [this] { Guarded([this] { sRadioGroup4Click(); }); });
+    connect(sRadioGroup4, &TRadioGroup::Click, this, GuardedSlot(&T_Spirex::sRadioGroup4Click));
     connect(sRadioGroup7, &TRadioGroup::Click, this, [this] { sRadioGroup6Click(sRadioGroup7); });
-    connect(sButton2, &QPushButton::clicked, this, [this] { Guarded([this] { sButton2Click(); }); });
+    connect(sButton2, &QPushButton::clicked, this, GuardedSlot(&T_Spirex::sButton2Click));
     connect(NumEditX9, &TNumEditX::Exit, this, [this] { NumEditX9Exit(); });
     connect(NumEditX10, &TNumEditX::Exit, this, [this] { NumEditX10Exit(); });
     connect(NumEditX11, &TNumEditX::Exit, this, [this] { NumEditX11Exit(); });

@@ -82,6 +82,8 @@ struct CoreValueCase {
     long double row1, row2, row7;
     const char* row2Text;
 };
+// A failing case is named in gtest's report by its name, not by its bytes.
+void PrintTo(const CoreValueCase& c, std::ostream* os) { *os << c.name; }
 
 class CoreValues : public CoresTest, public ::testing::WithParamInterface<CoreValueCase> {};
 
@@ -116,6 +118,7 @@ struct CoreStringCase {
     bool readable;
     long double first = 0, last = 0;
 };
+void PrintTo(const CoreStringCase& c, std::ostream* os) { *os << c.name; }
 
 class CoreStrings : public ::testing::TestWithParam<CoreStringCase> {
 protected:

@@ -68,6 +68,8 @@ struct LocaleCase
     const char* name;
     QLocale locale;
 };
+// A failing case is named in gtest's report by its name, not by its bytes.
+void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
 
 // Texts below are written with "," grouping and "." decimals; Loc() turns them into the
 // locale's own separators.
