@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
@@ -147,6 +148,11 @@ TEST_F(RussianInterface, NoWindowLeavesATranslatedTextInEnglish)
     auto about = [&] {
         TAboutWnd a(&w);
         a.show();
+        // A Russian line longer than its label wraps, whole, above the memo.
+        for (QLabel* l : {a.sLabel2, a.sLabel4, a.sLabel5}) {
+            EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->objectName().toStdString();
+            EXPECT_LT(l->geometry().bottom(), a.sMemo1->y()) << l->objectName().toStdString();
+        }
         const QStringList texts = VisibleTexts(&a);
         a.close();
         return texts;
