@@ -365,7 +365,8 @@ void T_Spirex::TranslateWindow()
     JvgLanguageLoader1->SetDictionaryFile(ExistingFileName(FLanguageFile));
     JvgLanguageLoader1->TranslateForm(this);
     TranslateInterface();
-    LoadPlatformTranslation(Lang);
+    // Qt's texts join only a language whose file is there: a missing file leaves all English.
+    LoadPlatformTranslation(JvgLanguageLoader1->Count() > 0 ? Lang : QString());
 }
 
 void T_Spirex::FreeLanguageAtom()

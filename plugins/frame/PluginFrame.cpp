@@ -2,6 +2,7 @@
 
 #include "engine/FloatToStr.h"
 #include "engine/TextTable.h"
+#include "platform/FileNames.h"
 #include "platform/TSkinManager.h"
 #include "shared/GettingFileVersion.h"
 #include "shared/HelpPage.h"
@@ -297,8 +298,9 @@ void TPluginForm::FrameCreate()
     PluginIni = std::make_unique<TIniFile>(HostFolder() + QStringLiteral("Spirex.ini"));
     // 3. The language, and the host's language file for the frame's own texts.
     PluginLanguage = PluginIni->ReadString(QStringLiteral("Language"), QStringLiteral("Default"), QString());
-    if (!PluginLanguage.isEmpty())
-        JvgLanguageLoader1.SetDictionaryFile(HostFolder() + QStringLiteral("Language/") + PluginLanguage + QStringLiteral(".lng"));
+    if (ValidFileName(PluginLanguage))
+        JvgLanguageLoader1.SetDictionaryFile(
+            ExistingFileName(HostFolder() + QStringLiteral("Language/") + PluginLanguage + QStringLiteral(".lng")));
     // 4. The skin; the older builds apply it whatever SkinEnable says, then translate the
     // designed captions (the window's own among them) from the host's language file.
 #ifdef SPIREX_PLUGIN_OLDER
