@@ -57,4 +57,17 @@ int PrimaryLanguageId(const QLocale& locale)
     return 0;
 }
 
+QLocale::Language LanguageOfName(const QString& name)
+{
+    for (const auto& [id, known] : LanguageNames)
+        if (name.compare(QLatin1String(known), Qt::CaseInsensitive) == 0)
+            for (const auto& [language, languageId] : LanguageIds)
+                if (languageId == id)
+                    return language;
+    for (int l = QLocale::AnyLanguage + 1; l <= QLocale::LastLanguage; ++l)
+        if (name.compare(QLocale::languageToString(static_cast<QLocale::Language>(l)), Qt::CaseInsensitive) == 0)
+            return static_cast<QLocale::Language>(l);
+    return QLocale::AnyLanguage;
+}
+
 QString GetSystemLanguageName() { return LanguageNameOfPrimaryId(PrimaryLanguageId(QLocale::system())); }

@@ -68,6 +68,10 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption
     return b;
 }
 
+// The three text lines under the version, and the memo's top below them.
+constexpr int TextLineHeight = 18;
+constexpr int MemoTop = 134;
+
 QLabel* NewLabel(QWidget* parent, const char* name, const QRect& place, const QString& text = QString())
 {
     auto* l = new QLabel(text, parent);
@@ -108,7 +112,7 @@ TAboutWnd::TAboutWnd(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutWnd"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(Translate(QStringLiteral("About")));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(540, 430);
 
@@ -121,31 +125,31 @@ TAboutWnd::TAboutWnd(QWidget* parent)
     title.setBold(true);
     sLabelFX1->setFont(title);
     sLabel6 = NewLabel(this, "sLabel6", QRect(128, 50, 396, 18));
-    sLabel2 = NewLabel(this, "sLabel2", QRect(128, 70, 396, 18));
-    sLabel4 = NewLabel(this, "sLabel4", QRect(128, 88, 396, 18));
-    sLabel5 = NewLabel(this, "sLabel5", QRect(128, 106, 396, 18));
+    sLabel2 = NewLabel(this, "sLabel2", QRect(128, 70, 396, TextLineHeight));
+    sLabel4 = NewLabel(this, "sLabel4", QRect(128, 88, 396, TextLineHeight));
+    sLabel5 = NewLabel(this, "sLabel5", QRect(128, 106, 396, TextLineHeight));
     for (QLabel* l : {sLabel2, sLabel4, sLabel5})
         l->setWordWrap(true);
 
     sMemo1 = new QPlainTextEdit(this);
     sMemo1->setObjectName(QStringLiteral("sMemo1"));
     sMemo1->setReadOnly(true);
-    sMemo1->setGeometry(16, 134, 508, 136);
+    sMemo1->setGeometry(16, MemoTop, 508, 136);
 
-    sLabel3 = NewLabel(this, "sLabel3", QRect(16, 282, 60, 18), QStringLiteral("E-mail:"));
+    sLabel3 = NewLabel(this, "sLabel3", QRect(16, 282, 60, 18), Translate(QStringLiteral("E-mail:")));
     sWebLabel2 = new TWebLabel(this);
     sWebLabel2->setObjectName(QStringLiteral("sWebLabel2"));
     sWebLabel2->setGeometry(80, 282, 444, 18);
     sWebLabel1 = new TWebLabel(this);
     sWebLabel1->setObjectName(QStringLiteral("sWebLabel1"));
     sWebLabel1->setGeometry(16, 304, 508, 18);
-    sLabel1 = NewLabel(this, "sLabel1", QRect(16, 332, 508, 18), QStringLiteral("Copyright \u00A9 "));
+    sLabel1 = NewLabel(this, "sLabel1", QRect(16, 332, 508, 18), Translate(QStringLiteral("Copyright \u00A9")) + QLatin1Char(' '));
 
     // The pane lies over the memo and the links while a text button is down.
     sRichEdit1 = new QTextEdit(this);
     sRichEdit1->setObjectName(QStringLiteral("sRichEdit1"));
     sRichEdit1->setReadOnly(true);
-    sRichEdit1->setGeometry(16, 134, 508, 236);
+    sRichEdit1->setGeometry(16, MemoTop, 508, 236);
     sRichEdit1->hide();
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -159,11 +163,11 @@ TAboutWnd::TAboutWnd(QWidget* parent)
     connect(sRichEdit1, &QTextEdit::selectionChanged, this, [this] { sRichEdit1SelectionChange(); });
     connect(Copyselectedtoclipboard1, &QAction::triggered, this, [this] { Copyselectedtoclipboard1Click(); });
 
-    sBitBtn3 = NewButton(this, "sBitBtn3", QStringLiteral("Check for update"), false);
-    sBitBtn4 = NewButton(this, "sBitBtn4", QStringLiteral("Translation"), true);
-    sBitBtn1 = NewButton(this, "sBitBtn1", QStringLiteral("Thanks"), true);
-    sBitBtn2 = NewButton(this, "sBitBtn2", QStringLiteral("Conditions for use"), true);
-    sBitBtn5 = NewButton(this, "sBitBtn5", QStringLiteral("Donate"), true);
+    sBitBtn3 = NewButton(this, "sBitBtn3", Translate(QStringLiteral("Check for update")), false);
+    sBitBtn4 = NewButton(this, "sBitBtn4", Translate(QStringLiteral("Translation")), true);
+    sBitBtn1 = NewButton(this, "sBitBtn1", Translate(QStringLiteral("Thanks")), true);
+    sBitBtn2 = NewButton(this, "sBitBtn2", Translate(QStringLiteral("Conditions for use")), true);
+    sBitBtn5 = NewButton(this, "sBitBtn5", Translate(QStringLiteral("Donate")), true);
     sBitBtn3->setDefault(true);
     int x = 16;
     for (QPushButton* b : {sBitBtn3, sBitBtn4, sBitBtn1, sBitBtn2, sBitBtn5}) {
@@ -211,7 +215,7 @@ void TAboutWnd::FormCreate()
                                   .split(QLatin1Char('.'), Qt::SkipEmptyParts);
     sLabelFX1->setText(parts.isEmpty() ? QStringLiteral("Spirex")
                                        : QStringLiteral("Spirex v") + parts.mid(0, 2).join(QLatin1Char('.')));
-    sLabel6->setText(QStringLiteral("File version:  ") + parts.mid(0, 4).join(QLatin1Char('.')));
+    sLabel6->setText(Translate(QStringLiteral("File version:")) + QStringLiteral("  ") + parts.mid(0, 4).join(QLatin1Char('.')));
 
     // An address the build leaves empty is shown as a plain dash and opens nothing.
     const QString web = WebAddress();
@@ -240,8 +244,31 @@ void TAboutWnd::FormShow()
     sMemo1->appendPlainText(QString());
     sMemo1->appendPlainText(LoadLanguageString(ru ? 2084 : 2089));
     sMemo1->appendPlainText(LoadLanguageString(ru ? 2085 : 2090));
+    PlaceTextLines();
 
     Copyselectedtoclipboard1->setText(Translate(QStringLiteral("Copy selected to clipboard")));
+}
+
+void TAboutWnd::PlaceTextLines()
+{
+    // A line longer than its label wraps: each line takes the height its text needs at the
+    // window's font, and the memo and the pane below give way.
+    int y = sLabel2->y();
+    for (QLabel* l : {sLabel2, sLabel4, sLabel5}) {
+        const int h = qMax(TextLineHeight, l->heightForWidth(l->width()));
+        l->setGeometry(l->x(), y, l->width(), h);
+        y += h;
+    }
+    const int top = qMax(MemoTop, y + 6);
+    for (QWidget* below : {static_cast<QWidget*>(sMemo1), static_cast<QWidget*>(sRichEdit1)}) {
+        const int bottom = below->geometry().bottom();
+        below->setGeometry(below->x(), top, below->width(), bottom - top + 1);
+    }
+
+    // The e-mail address follows its caption, however long the translation.
+    const int mailLeft = qMax(sWebLabel2->x(), sLabel3->x() + sLabel3->sizeHint().width() + 4);
+    sLabel3->resize(mailLeft - 4 - sLabel3->x(), sLabel3->height());
+    sWebLabel2->setGeometry(mailLeft, sWebLabel2->y(), sWebLabel2->geometry().right() + 1 - mailLeft, sWebLabel2->height());
 }
 
 void TAboutWnd::TextButtonClick(QPushButton* button, int document)

@@ -80,6 +80,8 @@ protected:
 private:
     bool Russian() const;
     QString Translate(const QString& english) const;
+    // The labels whose texts depend on the language take the room their texts need.
+    void PlaceTextLines();
     // A text button was clicked: shows its document or, when it was already down, hides the pane.
     void TextButtonClick(QPushButton* button, int document);
 

@@ -558,6 +558,8 @@ void T_Spirex::FormCreate()
     // 9. The plug-in folder, then the plug-in scan.
     QDir().mkpath(ProgramFolder + QStringLiteral("Plugins"));
     ScanPlugins(); // plug-in host
+    // The window was translated before the plug-ins were listed: their names follow now.
+    JvgLanguageLoader1->TranslateForm(Plugins1);
 
     // 10. Wire sizes as gauges.
     IsAWG = SettingsIni->ReadInteger(QStringLiteral("SaveData"), QStringLiteral("AWG"), 0);

@@ -224,8 +224,9 @@ void T_Spirex::ShowBevels(T_Spirex& w, int last)
 
 void T_Spirex::SetWireGaugeHint(T_Spirex& w, int row)
 {
+    const QString hint = w.TranslateText(QString::fromLatin1(WireGaugeHint));
     for (int r = 1; r <= 5; ++r)
-        Edit(w, r)->setToolTip(r == row ? QString::fromLatin1(WireGaugeHint) : QString());
+        Edit(w, r)->setToolTip(r == row ? hint : QString());
 }
 
 void T_Spirex::BuildCoilPanel()

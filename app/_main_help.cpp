@@ -6,6 +6,7 @@
 #include "engine/_coil_form.h"
 #include "engine/_const.h"
 #include "platform/TRichEdit.h"
+#include "shared/HelpPage.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -74,7 +75,7 @@ void T_Spirex::Help2Click()
 {
     const QUrl url = HelpPageUrl();
     if (!url.isEmpty())
-        QDesktopServices::openUrl(url); // what the desktop makes of it is its own affair
+        OpenHelpUrl(url, this, ApplicationTitle, TranslateText(QLatin1String(HelpPageFailedKey)));
 }
 
 QString T_Spirex::SaveFolder() const

@@ -21,15 +21,18 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTranslator>
 
 QString AtomName;
 
@@ -185,6 +188,20 @@ QAction* FileItem(QWidget* owner, QMenu* menu, const QString& name, const QStrin
         handler(item);
     });
     return item;
+}
+
+// Qt's own texts (standard buttons, file dialogs, questions) in the interface language, from the
+// translations installed with Qt; a language Qt has none for leaves them English.
+void LoadPlatformTranslation(const QString& language)
+{
+    static QPointer<QTranslator> translator;
+    if (!translator)
+        translator = new QTranslator(QCoreApplication::instance());
+    QCoreApplication::removeTranslator(translator);
+    const QLocale::Language l = LanguageOfName(language);
+    if (l != QLocale::AnyLanguage && l != QLocale::English
+        && translator->load(QLocale(l), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
 }
 
 // Font sizes a hand-edited settings file may give are held to sizes a window can use.
@@ -348,6 +365,8 @@ void T_Spirex::TranslateWindow()
     JvgLanguageLoader1->SetDictionaryFile(ExistingFileName(FLanguageFile));
     JvgLanguageLoader1->TranslateForm(this);
     TranslateInterface();
+    // Qt's texts join only a language whose file is there: a missing file leaves all English.
+    LoadPlatformTranslation(JvgLanguageLoader1->Count() > 0 ? Lang : QString());
 }
 
 void T_Spirex::FreeLanguageAtom()

@@ -97,7 +97,8 @@ void T_Spirex::ScanPlugins()
 
 void T_Spirex::AddPlugin(const QString& FileName)
 {
-    auto item = std::make_unique<QAction>(this);
+    // The menu owns its items: the language loader finds the plug-ins' names there.
+    auto item = std::make_unique<QAction>(Plugins1);
     void* library = LoadPluginLibrary(ProgramFolder + FileName);
     if (library == nullptr)
         return;

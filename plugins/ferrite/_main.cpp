@@ -7,7 +7,6 @@
 #include "shared/PluginResources.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -220,7 +219,7 @@ void TferrP::sSpeedButton1Click()
         return;
     }
     file.close();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
+    OpenPluginHelp(QUrl::fromLocalFile(filePath));
 }
 
 void TferrP::sSpeedButton2Click()

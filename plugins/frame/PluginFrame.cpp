@@ -2,15 +2,16 @@
 
 #include "engine/FloatToStr.h"
 #include "engine/TextTable.h"
+#include "platform/FileNames.h"
 #include "platform/TSkinManager.h"
 #include "shared/GettingFileVersion.h"
+#include "shared/HelpPage.h"
 #include "shared/NumEditX.h"
 #include "shared/PluginResources.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -201,8 +202,14 @@ void OpenHelpPage(const QString& ruPath, const QString& enPath)
         return;
     const QString url = russian ? HelpUrlText(SPIREX_HELP_SITE_RU, QStringLiteral("Help/ru"), path)
                                 : HelpUrlText(SPIREX_HELP_SITE_EN, QStringLiteral("Help/en"), path);
-    QDesktopServices::openUrl(QUrl(url));
+    OpenPluginHelp(QUrl(url));
 #endif
+}
+
+void OpenPluginHelp(const QUrl& page)
+{
+    const QString lead = QString::fromLatin1(HelpPageFailedKey);
+    OpenHelpUrl(page, PluginForm.data(), QStringLiteral("Spirex"), PluginForm ? PluginForm->JvgLanguageLoader1.Translate(lead) : lead);
 }
 
 #ifdef SPIREX_PLUGIN_OLDER
@@ -212,7 +219,7 @@ void OpenOlderHelpPage(const QString& path, bool russianOnly)
         return;
     // Shipped beside the program, the older site's pages have a folder of their own: two of
     // them describe the older methods under the same names as the current pages.
-    QDesktopServices::openUrl(QUrl(HelpUrlText(SPIREX_HELP_SITE_OLDER, QStringLiteral("Help/older"), path)));
+    OpenPluginHelp(QUrl(HelpUrlText(SPIREX_HELP_SITE_OLDER, QStringLiteral("Help/older"), path)));
 }
 
 void ShowBalloonHint(QWidget* at, const QString& header, const QString& text, int msecs)
@@ -289,23 +296,30 @@ void TPluginForm::FrameCreate()
         setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     // 2. The host's settings file, beside the host program.
     PluginIni = std::make_unique<TIniFile>(HostFolder() + QStringLiteral("Spirex.ini"));
-    // 3. The language.
+    // 3. The language, and the host's language file for the frame's own texts.
     PluginLanguage = PluginIni->ReadString(QStringLiteral("Language"), QStringLiteral("Default"), QString());
+    if (ValidFileName(PluginLanguage))
+        JvgLanguageLoader1.SetDictionaryFile(
+            ExistingFileName(HostFolder() + QStringLiteral("Language/") + PluginLanguage + QStringLiteral(".lng")));
     // 4. The skin; the older builds apply it whatever SkinEnable says, then translate the
     // designed captions (the window's own among them) from the host's language file.
 #ifdef SPIREX_PLUGIN_OLDER
     ApplySkin(this, true);
-    if (!PluginLanguage.isEmpty())
-        JvgLanguageLoader1.SetDictionaryFile(HostFolder() + QStringLiteral("Language/") + PluginLanguage + QStringLiteral(".lng"));
     JvgLanguageLoader1.TranslateForm(this);
     JvgLanguageLoader1.LoadStrings();
     if (!windowTitle().isEmpty())
         setWindowTitle(JvgLanguageLoader1.Translate(windowTitle()));
 #else
     ApplySkin(this, PluginIni->ReadBool(QStringLiteral("SaveData"), QStringLiteral("SkinEnable"), false));
+    // The captions come from the string table when the window is shown; the designed hints
+    // ("Help") have their translations in the language file.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!w->toolTip().isEmpty())
+            w->setToolTip(JvgLanguageLoader1.Translate(w->toolTip()));
 #endif
     // 5. The library's file name.
-    sLabelFX1->setText(QStringLiteral("Plugin file: ") + QFileInfo(PluginFileName()).fileName());
+    sLabelFX1->setText(JvgLanguageLoader1.Translate(QStringLiteral("Plugin file:")) + QLatin1Char(' ')
+        + QFileInfo(PluginFileName()).fileName());
     // 6. The result list.
     ResultList.clear();
 }

@@ -24,6 +24,7 @@
 #include <vector>
 
 class QLabel;
+class QUrl;
 class QPushButton;
 class TNumEditX;
 class TResourceBlock;
@@ -75,6 +76,8 @@ void ShowSpirexBox(const QString& text, int icon);
 // The older builds know only the older Russian site: ruPath opens there when the language is
 // Russian, and nothing opens otherwise (OpenOlderHelpPage for the plug-ins that open it always).
 void OpenHelpPage(const QString& ruPath, const QString& enPath);
+// Hands a help page to the desktop; when it cannot show it, a box over the window names the page.
+void OpenPluginHelp(const QUrl& page);
 #ifdef SPIREX_PLUGIN_OLDER
 // The page on the older help site; russianOnly: only when the language is Russian.
 void OpenOlderHelpPage(const QString& path, bool russianOnly);
@@ -111,9 +114,10 @@ public:
     QPushButton* sBitBtn1; // Exit
     QPushButton* sBitBtn2; // Calculate
 
-    // The older builds' translator: the host's file Language/<PluginLanguage>.lng, set at
-    // creation; it translates the designed captions then and the English texts at their use.
-    // The current build gives it no dictionary (Translate returns the key).
+    // The host's file Language/<PluginLanguage>.lng, set at creation. It translates the frame's
+    // own texts (the file name's caption, the help message); in the older builds also the
+    // designed captions then and the English texts at their use. The current build's window
+    // texts come from the string table.
     TLanguageLoader JvgLanguageLoader1;
 #ifdef SPIREX_PLUGIN_OLDER
     // An English text of the older builds (UTF-8) through that translator.

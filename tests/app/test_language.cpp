@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -291,6 +292,25 @@ TEST(SystemLanguageStart, FirstStartTakesTheSystemLanguageWhenAFileHasIt)
         program.waitForFinished();
         EXPECT_EQ(written, c.expected);
     }
+}
+
+// Qt's own buttons and dialogs (the restart question's Cancel, the file dialogs) speak the
+// interface language from the start, and follow it when it is switched.
+TEST_F(LanguageTest, QtsOwnTextsFollowTheLanguage)
+{
+    CopyLanguages();
+    WriteIniText("[Language]\nDefault=RUSSIAN\n");
+    Start();
+    auto texts = [] {
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Ok | QMessageBox::Cancel);
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* fileName = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
+        return QStringList{box.button(QMessageBox::Cancel)->text(), fileName ? fileName->text() : QString()};
+    };
+    EXPECT_EQ(texts(), (QStringList{"Отмена", "&Имя файла:"}));
+    LanguageItem("ENGLISH")->trigger();
+    EXPECT_EQ(texts(), (QStringList{"Cancel", "File &name:"}));
 }
 
 } // namespace

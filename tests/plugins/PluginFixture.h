@@ -61,6 +61,16 @@ protected:
             captions << a->text();
         return captions;
     }
+    // The item of the library Plugins/<file>.spm, whatever the language of its caption.
+    QAction* PluginItemOf(const QString& file) const
+    {
+        const qsizetype i = Window->PluginList.indexOf(QStringLiteral("Plugins/") + file + QStringLiteral(".spm"));
+        if (i < 0 || i >= PluginItems().size()) {
+            ADD_FAILURE() << "no plug-in item of " << file.toStdString();
+            return nullptr;
+        }
+        return PluginItems().at(i);
+    }
     QAction* PluginItem(const QString& caption) const
     {
         for (QAction* a : PluginItems())

@@ -96,7 +96,7 @@ protected:
         OlderPlugins::SetUp();
         AddOlder(QStringLiteral("toroid_gauge"));
     }
-    QAction* Ring() { return PluginItem(QStringLiteral("Ring permeability")); }
+    QAction* Ring() { return PluginItemOf(QStringLiteral("toroid_gauge")); }
     static void TypeExample(QDialog* w)
     {
         Type(w, "NumEditX1", QStringLiteral("10"));
@@ -200,7 +200,7 @@ protected:
         OlderPlugins::SetUp();
         AddOlder(QStringLiteral("zigzag_board"));
     }
-    QAction* Meander() { return PluginItem(QStringLiteral("Meandr form coil on PCB")); }
+    QAction* Meander() { return PluginItemOf(QStringLiteral("zigzag_board")); }
     static void TypeInputs(QDialog* w, const char* n, const char* l, const char* h, const char* b)
     {
         Type(w, "NumEditX2", QLatin1String(n));
@@ -341,7 +341,7 @@ TEST_F(OlderPlugins, ScreenTitleAndTranslatedErrorInRussian)
     WriteIniText("[Language]\nDefault=RUSSIAN\n");
     Start();
     QString title;
-    EXPECT_TRUE(RunPlugin(PluginItem(QStringLiteral("screen")), [&](QDialog* w) {
+    EXPECT_TRUE(RunPlugin(PluginItemOf(QStringLiteral("screen")), [&](QDialog* w) {
         title = Own(w->windowTitle());
         Click(w, "sBitBtn2"); // all zero: Ds = 0
     }));
