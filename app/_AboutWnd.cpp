@@ -169,12 +169,8 @@ TAboutWnd::TAboutWnd(QWidget* parent)
     sBitBtn2 = NewButton(this, "sBitBtn2", Translate(QStringLiteral("Conditions for use")), true);
     sBitBtn5 = NewButton(this, "sBitBtn5", Translate(QStringLiteral("Donate")), true);
     sBitBtn3->setDefault(true);
-    int x = 16;
-    for (QPushButton* b : {sBitBtn3, sBitBtn4, sBitBtn1, sBitBtn2, sBitBtn5}) {
-        const int w = b == sBitBtn3 || b == sBitBtn2 ? 124 : 80;
-        b->setGeometry(x, 386, w, 30);
-        x += w + 7;
-    }
+    FButtonsMade = true;
+    PlaceButtons();
     connect(sBitBtn1, &QPushButton::clicked, this, [this] { sBitBtn1Click(); });
     connect(sBitBtn2, &QPushButton::clicked, this, [this] { sBitBtn2Click(); });
     connect(sBitBtn3, &QPushButton::clicked, this, [this] { sBitBtn3Click(); });
@@ -226,9 +222,40 @@ void TAboutWnd::FormCreate()
 
 void TAboutWnd::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormShow();
+        PlaceButtons();
+    }
     QDialog::showEvent(event);
+}
+
+void TAboutWnd::changeEvent(QEvent* event)
+{
+    if (FButtonsMade && (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange))
+        PlaceButtons();
+    QDialog::changeEvent(event);
+}
+
+// Each button is as wide as its caption needs with the current font and skin; a row that would
+// pass the window's right margin goes on below, and the window grows to hold it.
+void TAboutWnd::PlaceButtons()
+{
+    constexpr int Left = 16, Right = 524, Top = 386, Gap = 7, MinWidth = 80, MinHeight = 30, Bottom = 14;
+    int x = Left, y = Top, rowHeight = MinHeight;
+    for (QPushButton* b : {sBitBtn3, sBitBtn4, sBitBtn1, sBitBtn2, sBitBtn5}) {
+        const QSize hint = b->sizeHint();
+        const int w = qBound(MinWidth, hint.width(), Right - Left);
+        const int h = qMax(MinHeight, hint.height());
+        if (x > Left && x + w > Right) {
+            x = Left;
+            y += rowHeight + Gap;
+            rowHeight = MinHeight;
+        }
+        b->setGeometry(x, y, w, h);
+        rowHeight = qMax(rowHeight, h);
+        x += w + Gap;
+    }
+    setFixedSize(540, y + rowHeight + Bottom);
 }
 
 void TAboutWnd::FormShow()

@@ -75,6 +75,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
@@ -84,8 +85,11 @@ private:
     void PlaceTextLines();
     // A text button was clicked: shows its document or, when it was already down, hides the pane.
     void TextButtonClick(QPushButton* button, int document);
+    // Sizes the buttons to their captions and the window to the buttons.
+    void PlaceButtons();
 
     bool FPopupEnabled = false;
+    bool FButtonsMade = false; // style and font changes come already while the window is built
 };
 
 extern TAboutWnd* AboutWnd;

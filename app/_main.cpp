@@ -139,7 +139,8 @@ QIcon GlyphIcon(Glyph g, const QColor& ink)
     case Glyph::CopySelected:
     case Glyph::CopyAll:
         p.drawRect(QRectF(3.5, 2.5, 9, 11));
-        p.setBrush(QColor(255, 255, 255));
+        // The front sheet hides the back one; its lines need the opposite lightness to the ink.
+        p.setBrush(ink.lightness() > 128 ? ink.darker(400) : QColor(255, 255, 255));
         p.drawRect(QRectF(7.5, 6.5, 9, 11));
         if (g == Glyph::CopyAll)
             for (int y = 9; y <= 15; y += 3)
@@ -192,6 +193,30 @@ QIcon GlyphIcon(Glyph g, const QColor& ink)
     }
     return QIcon(pm);
 }
+
+// A log-toolbar button whose glyph is drawn in the button's text colour, and drawn again when a
+// skin changes that colour: black glyphs would vanish on a dark skin.
+class TGlyphButton : public QToolButton {
+public:
+    TGlyphButton(Glyph glyph, QWidget* parent)
+        : QToolButton(parent), FGlyph(glyph)
+    {
+        Ink();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+            Ink();
+        QToolButton::changeEvent(event);
+    }
+
+private:
+    void Ink() { setIcon(GlyphIcon(FGlyph, palette().color(QPalette::ButtonText))); }
+
+    Glyph FGlyph;
+};
 
 // A window placed for a larger screen (the first start's minimum size on a small screen, a
 // layout saved on another screen) is moved, and shrunk where it must be, into the work area of
@@ -454,12 +479,10 @@ void T_Spirex::CreateLog()
     auto* row = new QHBoxLayout(ToolBar1);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(2);
-    const QColor ink = palette().color(QPalette::ButtonText);
     auto tool = [&](const char* name, const QString& hint, Glyph glyph, bool enabled, bool checkable) {
-        auto* b = new QToolButton(ToolBar1);
+        QToolButton* b = new TGlyphButton(glyph, ToolBar1);
         b->setObjectName(QLatin1String(name));
         b->setToolTip(hint);
-        b->setIcon(GlyphIcon(glyph, ink));
         b->setIconSize(QSize(20, 20));
         b->setAutoRaise(true);
         b->setCheckable(checkable);

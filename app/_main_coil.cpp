@@ -202,6 +202,15 @@ void FillWireTableList(QComboBox* list)
 
 void PlaceOver(QWidget* c, const QWidget* edit) { c->move(edit->x(), edit->y()); }
 
+// The insulation list's row has no unit label, so the list may grow to the right until its
+// longest item fits the font and skin.
+void PlaceInsulationList(QComboBox* list, const QWidget* edit)
+{
+    PlaceOver(list, edit);
+    const QSize needed = list->sizeHint();
+    list->resize(qMax(edit->width(), needed.width()), qMax(edit->height(), needed.height()));
+}
+
 } // namespace
 
 // Shows a row: its caption with the numbered text, its edit, and its unit label when it has one.
@@ -310,7 +319,7 @@ void T_Spirex::BuildCoilPanel()
     if (tab.bareRow != 0) {
         FillWireTableList(sComboBox1);
         PlaceOver(sComboBox1, Edit(*this, tab.bareRow));
-        PlaceOver(sComboBox2, Edit(*this, tab.insulationRow));
+        PlaceInsulationList(sComboBox2, Edit(*this, tab.insulationRow));
         if (russian) {
             sComboBox2->show();
             sComboBox2->setCurrentIndex(d.w_type);

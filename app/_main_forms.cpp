@@ -4,6 +4,7 @@
 #include "shared/NumEditX.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
@@ -371,9 +372,36 @@ geometry::RowTops geometry::InductanceRowPlace(int row)
     }
 }
 
+namespace {
+
+// A row caption has room for two lines of the small interface fonts. A larger font makes it as
+// high as two lines need, around the same middle, so that the row's edit and line stay put.
+class TRowCaption : public QLabel {
+public:
+    TRowCaption(QWidget* parent, const QRect& place)
+        : QLabel(parent), FPlace(place)
+    {
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange) {
+            const int h = qMax(FPlace.height(), 2 * QFontMetrics(font()).lineSpacing());
+            setGeometry(FPlace.x(), FPlace.y() - (h - FPlace.height() + 1) / 2, FPlace.width(), h);
+        }
+        QLabel::changeEvent(event);
+    }
+
+private:
+    QRect FPlace;
+};
+
+} // namespace
+
 QLabel* NewRowLabel(QWidget* panel, const QString& name, const QRect& place, bool caption)
 {
-    auto* l = new QLabel(panel);
+    QLabel* l = caption ? new TRowCaption(panel, place) : new QLabel(panel);
     l->setObjectName(name);
     l->setGeometry(place);
     if (caption) {

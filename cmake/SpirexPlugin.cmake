@@ -12,7 +12,9 @@
 #                                           <name>_older, written to bin-older/Plugins
 #     [OLDER_STRINGS <file>                 also declares the older build from the same sources,
 #      [OLDER_RESOURCES <alias>=<file> ...]])  resources and libraries, with its own string table
-#                                           and any resources only it carries
+#                                           and any resources only it carries or carries in a
+#                                           form of its own (an alias given here replaces the
+#                                           current build's)
 #
 # The result is <bin>/Plugins/<name>.spm: a shared library without the "lib" prefix, built with
 # hidden visibility and exporting only PluginName, PluginType, PluginExec and PluginInter.
@@ -38,10 +40,16 @@ function(spirex_add_plugin name)
   cmake_parse_arguments(P "OLDER" "VERSION;OLDER_STRINGS" "SOURCES;RESOURCES;LIBS;OLDER_RESOURCES" ${ARGN})
   if(P_OLDER_STRINGS)
     set(older_resources "")
+    set(older_aliases "")
+    foreach(entry ${P_OLDER_RESOURCES})
+      string(REGEX REPLACE "=.*" "" alias "${entry}")
+      list(APPEND older_aliases ${alias})
+    endforeach()
     foreach(entry ${P_RESOURCES})
-      if(entry MATCHES "^strings=")
+      string(REGEX REPLACE "=.*" "" alias "${entry}")
+      if(alias STREQUAL "strings")
         list(APPEND older_resources "strings=${P_OLDER_STRINGS}")
-      else()
+      elseif(NOT alias IN_LIST older_aliases)
         list(APPEND older_resources "${entry}")
       endif()
     endforeach()

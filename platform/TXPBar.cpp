@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 
 namespace {
 constexpr int HitHeader = -2;
@@ -13,6 +14,18 @@ constexpr int HitNothing = -1;
 constexpr int ItemsTopMargin = 4;
 constexpr int ItemsBottomMargin = 6;
 constexpr int TextIndent = 9;
+constexpr int MinItemHeight = 22;
+constexpr int MinHeaderHeight = 28;
+
+// Height of text wrapped at word boundaries into width; a bar not yet given a width lays its
+// texts out on one line each.
+int WrappedHeight(const QFont& font, const QString& text, int width)
+{
+    const QFontMetrics fm(font);
+    if (width < fm.averageCharWidth() * 8)
+        return fm.height();
+    return fm.boundingRect(QRect(0, 0, width, 1 << 16), Qt::TextWordWrap, text).height();
+}
 } // namespace
 
 TXPBar::TXPBar(QWidget* parent)
@@ -33,7 +46,7 @@ TXPBar::TXPBar(QWidget* parent)
 void TXPBar::SetCaption(const QString& caption)
 {
     FCaption = caption;
-    update();
+    FitHeight();
 }
 
 int TXPBar::AddItem(const QString& caption)
@@ -53,7 +66,7 @@ void TXPBar::SetItemCaption(int index, const QString& caption)
     if (index < 0 || index >= ItemCount())
         return;
     FItems[index].caption = caption;
-    update();
+    FitHeight();
 }
 
 bool TXPBar::ItemVisible(int index) const
@@ -110,18 +123,33 @@ void TXPBar::SetGradientColors(const QColor& start, const QColor& end)
     update();
 }
 
-int TXPBar::HeaderHeight() const { return qMax(28, QFontMetrics(FHeaderFont).height() + 12); }
+// Captions longer than the bar's width wrap onto more lines (a large interface font), and their
+// header or item grows to hold them.
+int TXPBar::ChevronWidth() const { return qMax(MinHeaderHeight, QFontMetrics(FHeaderFont).height() + 12); }
 
-int TXPBar::ItemHeight() const { return qMax(22, QFontMetrics(FItemFont).height() + 8); }
+QRect TXPBar::HeaderTextRect() const
+{
+    return QRect(TextIndent, 0, width() - TextIndent - ChevronWidth(), HeaderHeight());
+}
+
+int TXPBar::HeaderHeight() const
+{
+    return qMax(MinHeaderHeight, WrappedHeight(FHeaderFont, FCaption, width() - TextIndent - ChevronWidth()) + 12);
+}
+
+int TXPBar::ItemHeight(int index) const
+{
+    return qMax(MinItemHeight, WrappedHeight(FItemFont, FItems[index].caption, width() - 2 * TextIndent) + 8);
+}
 
 int TXPBar::ContentHeight() const
 {
     if (FCollapsed)
         return HeaderHeight();
-    int shown = 0;
-    for (const Item& item : FItems)
-        shown += item.visible ? 1 : 0;
-    return HeaderHeight() + ItemsTopMargin + shown * ItemHeight() + ItemsBottomMargin;
+    int items = 0;
+    for (int i = 0; i < ItemCount(); ++i)
+        items += FItems[i].visible ? ItemHeight(i) : 0;
+    return HeaderHeight() + ItemsTopMargin + items + ItemsBottomMargin;
 }
 
 QRect TXPBar::HeaderRect() const { return QRect(0, 0, width(), HeaderHeight()); }
@@ -132,9 +160,11 @@ QRect TXPBar::ItemRect(int index) const
         return QRect();
     int top = HeaderHeight() + ItemsTopMargin;
     for (int i = 0; i < index; ++i)
-        top += FItems[i].visible ? ItemHeight() : 0;
-    return QRect(0, top, width(), ItemHeight());
+        top += FItems[i].visible ? ItemHeight(i) : 0;
+    return QRect(0, top, width(), ItemHeight(index));
 }
+
+QRect TXPBar::ItemTextRect(int index) const { return ItemRect(index).adjusted(TextIndent, 0, -TextIndent, 0); }
 
 QSize TXPBar::sizeHint() const { return QSize(width(), ContentHeight()); }
 
@@ -142,6 +172,14 @@ void TXPBar::FitHeight()
 {
     resize(width(), ContentHeight());
     update();
+}
+
+void TXPBar::resizeEvent(QResizeEvent* event)
+{
+    // A new width can change how many lines the captions take.
+    if (height() != ContentHeight())
+        resize(width(), ContentHeight());
+    QWidget::resizeEvent(event);
 }
 
 int TXPBar::HitTest(const QPoint& pos) const
@@ -175,12 +213,10 @@ void TXPBar::paintEvent(QPaintEvent*)
 
     p.setFont(FHeaderFont);
     p.setPen(palette().color(QPalette::ButtonText));
-    const QRect captionRect = header.adjusted(TextIndent, 0, -header.height(), 0);
-    p.drawText(captionRect, Qt::AlignVCenter | Qt::AlignLeft,
-        QFontMetrics(FHeaderFont).elidedText(FCaption, Qt::ElideRight, captionRect.width()));
+    p.drawText(HeaderTextRect(), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, FCaption);
 
     // The chevron points the way the bar will move when the header is clicked.
-    const QPointF c(header.right() - header.height() / 2.0, header.center().y() + 0.5);
+    const QPointF c(header.right() - ChevronWidth() / 2.0, header.center().y() + 0.5);
     const qreal s = 4;
     QPolygonF chevron;
     if (FCollapsed)
@@ -196,7 +232,6 @@ void TXPBar::paintEvent(QPaintEvent*)
         return;
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setFont(FItemFont);
-    const QFontMetrics fm(FItemFont);
     for (int i = 0; i < ItemCount(); ++i) {
         const QRect r = ItemRect(i);
         if (r.isEmpty())
@@ -213,9 +248,7 @@ void TXPBar::paintEvent(QPaintEvent*)
         } else {
             p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
         }
-        const QRect textRect = r.adjusted(TextIndent, 0, -TextIndent, 0);
-        p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
-            fm.elidedText(FItems[i].caption, Qt::ElideRight, textRect.width()));
+        p.drawText(ItemTextRect(i), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, FItems[i].caption);
     }
 }
 

@@ -42,6 +42,9 @@ public:
     QRect HeaderRect() const;
     // Rectangle of an item in bar coordinates; empty when the item is not shown.
     QRect ItemRect(int index) const;
+    // Where the header's caption and an item's caption are drawn (wrapped at word boundaries).
+    QRect HeaderTextRect() const;
+    QRect ItemTextRect(int index) const;
 
     QSize sizeHint() const override;
 
@@ -59,6 +62,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Item {
@@ -66,7 +70,8 @@ private:
         bool visible = true;
     };
     int HeaderHeight() const;
-    int ItemHeight() const;
+    int ItemHeight(int index) const;
+    int ChevronWidth() const;
     // -2 for the header, an item position, or -1 for nothing.
     int HitTest(const QPoint& pos) const;
     void FitHeight();

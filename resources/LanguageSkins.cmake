@@ -2,7 +2,7 @@
 set(SPIREX_LANGUAGE_FILES ENGLISH.lng RUSSIAN.lng)
 set(SPIREX_SKIN_FILES Default.asz Graphite.asz Olive.asz
   arrow-down-dark.svg arrow-up-dark.svg arrow-down-light.svg arrow-up-light.svg
-  arrow-down-olive.svg arrow-up-olive.svg)
+  arrow-down-olive.svg arrow-up-olive.svg check-dark.svg check-light.svg check-olive.svg)
 set(SPIREX_LANGUAGE_SKIN_FILES)
 foreach(kind lang:Language:SPIREX_LANGUAGE_FILES skins:Skins:SPIREX_SKIN_FILES)
   string(REPLACE ":" ";" parts ${kind})

@@ -96,8 +96,8 @@ QString PluginSeparator();
 
 // Base of every plug-in window. The plug-in's constructor builds its controls, binds its input
 // edits, then calls FormCreate(), whose first step is the frame's creation (FrameCreate).
-// showEvent runs FormShow() at each showing; closing (close box, Exit, Escape) runs FormClose()
-// once.
+// showEvent runs FormShow() at each showing; closing (close box, Exit, Escape where the window
+// has a cancel button) runs FormClose() once.
 class TPluginForm : public QDialog {
     Q_OBJECT
 public:
@@ -150,6 +150,10 @@ public:
     virtual void sBitBtn2Click() {}
     virtual void sBitBtn1Click();
 
+    // The button that Escape presses; without one Escape does nothing (it neither closes the
+    // window nor saves its inputs).
+    void SetCancelButton(QPushButton* button) { FCancelButton = button; }
+
 protected:
     virtual void FormCreate() { FrameCreate(); }
     virtual void FormShow() {}
@@ -157,6 +161,7 @@ protected:
     virtual void FormClose();
 
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // Every way of closing (close box, close(), Escape, a modal result) ends here.
     void done(int result) override;
 
@@ -168,6 +173,7 @@ private:
     };
     QString FSection;
     std::vector<Binding> FInputs;
+    QPushButton* FCancelButton = nullptr;
     bool FClosed = false;
 };
 

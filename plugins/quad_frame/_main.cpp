@@ -36,6 +36,7 @@ TsqloopP::TsqloopP()
     sLabelFX1->setGeometry(8, 296, 300, 20);
     sBitBtn2->setGeometry(330, 282, 104, 30);
     sBitBtn1->setGeometry(444, 282, 104, 30);
+    SetCancelButton(sBitBtn1);
 
     connect(sSpeedButton1, &QToolButton::clicked, this, [this] { sSpeedButton1Click(); });
     connect(sSpeedButton2, &QToolButton::clicked, this, [this] { sSpeedButton2Click(); });

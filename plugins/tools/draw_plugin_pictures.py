@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the plug-ins' pictures (plugins/<name>/resources/*.svg): the window picture "coil", the 16 x 16
-menu picture "bitmap" (for the ring permeability plug-in a PNG), the 16 x 16 button glyphs and, for
-the screen, the two shape pictures "cyl" and "rect".
+menu picture "bitmap" (for the ring permeability plug-in a PNG), the 16 x 16 button glyphs, for
+the screen the two shape pictures "cyl" and "rect", and "coil_older", the window picture of the
+older builds of the ferrite rod and the meander, whose inputs differ.
 
 Uses the drawing helpers of resources/tools/draw_pictures.py (SVG Tiny 1.2, as Qt reads it).
 Run: python3 plugins/tools/draw_plugin_pictures.py
@@ -26,13 +27,15 @@ def wire(p, cx, cy, r):
 
 
 # ---------------------------------------------------------------- ferrite rod, 490 x 235
-def ferrite_coil():
+def ferrite_coil(older=False):
+    """The older build has no shift and no winding length among its inputs: its winding sits at
+    the rod's centre, its length is the result lk, and its former diameter is called df."""
     p = Pic()
     x0, x1, cy, rr = 58, 468, 122, 22           # rod: l, d
     rc = (x0 + x1) / 2
     p.rect(x0, cy - rr, x1 - x0, 2 * rr, CORE, INK, 1.6)
     fr = rr + 5                                  # former dk
-    w0, w1 = 278, 398                            # winding a, shifted by x
+    w0, w1 = (203, 323) if older else (278, 398)  # winding a, shifted by x
     p.rect(w0 - 10, cy - fr, (w1 - w0) + 20, 2 * fr, "#f2f2f2", INK, 1.2)
     k = 12
     for i in range(int((w1 - w0) / k)):
@@ -42,18 +45,20 @@ def ferrite_coil():
     p.centre(x0 - 14, cy, x1 + 14, cy)
     wc = (w0 + w1) / 2
     p.centre(rc, cy - rr - 52, rc, cy + rr + 12)
-    p.centre(wc, cy - fr - k - 30, wc, cy - fr - k - 2)
+    if not older:
+        p.centre(wc, cy - fr - k - 30, wc, cy - fr - k - 2)
     # l above the rod
     p.ext(x0, cy - rr - 3, x0, 20)
     p.ext(x1, cy - rr - 3, x1, 20)
     p.dim(x0, 26, x1, 26, "l", (x0 + x1) / 2 - 40, 21)
     # x from the rod's centre to the winding's centre
-    p.dim(rc, 62, wc, 62, "x", (rc + wc) / 2, 57)
+    if not older:
+        p.dim(rc, 62, wc, 62, "x", (rc + wc) / 2, 57)
     # a below the winding
     yb = cy + fr + k
     p.ext(w0, yb + 2, w0, 212)
     p.ext(w1, yb + 2, w1, 212)
-    p.dim(w0, 206, w1, 206, "a", (w0 + w1) / 2, 201)
+    p.dim(w0, 206, w1, 206, "lk" if older else "a", (w0 + w1) / 2, 201)
     # d on the left of the rod
     p.ext(x0 - 3, cy - rr, 24, cy - rr)
     p.ext(x0 - 3, cy + rr, 24, cy + rr)
@@ -62,7 +67,7 @@ def ferrite_coil():
     p.ext(w1 + 13, cy - fr, 440, cy - fr)
     p.ext(w1 + 13, cy + fr, 440, cy + fr)
     p.dim(432, cy - fr, 432, cy + fr, outside=True)
-    p.text(438, cy - fr - 8, "dk", "start")
+    p.text(438, cy - fr - 8, "df" if older else "dk", "start")
     # dw at a wire of the lower row
     xl = w0 + k / 2
     p.leader(xl - 2, cy + fr + k / 2 + 3, xl - 40, 200, "dw", "end", 0)
@@ -213,11 +218,13 @@ def manyturn_bitmap():
 
 
 # ---------------------------------------------------------------- meander on a board, 281 x 281
-def zigzag_coil():
+def zigzag_coil(older=False):
+    """The older build's inputs are N elements over the length l, the element height h and the
+    conductor width b; its leads are not dimensioned."""
     p = Pic()
     p.rect(8, 40, 265, 210, BOARD_LIGHT, BOARD, 1.4)
     y0, y1 = 110, 200                       # h: the turns' top and the lead line
-    a, d, n, x = 26, 18, 5, 22
+    a, d, n, x = (14, 20, 5, 22) if older else (26, 18, 5, 22)
     t = 6
     pts = [(x, y1), (x + a, y1)]
     cx = x + a
@@ -231,6 +238,9 @@ def zigzag_coil():
     p.path(dpath, "none", "#d9a441", t)
     p.circle(x, y1, 6, "#d9a441", "#1d4f27", 1.2)
     p.circle(cx + a, y1, 6, "#d9a441", "#1d4f27", 1.2)
+    if older:
+        zigzag_older_dimensions(p, x + a, cx, y0, y1, t, n, d)
+        return p
     # a: the lead on the left
     p.ext(x, y1 + 6, x, 234)
     p.ext(x + a, y1 + 6, x + a, 234)
@@ -253,6 +263,23 @@ def zigzag_coil():
     # N under the turns
     p.text(x + a + n * d, y1 + 28, "N", "middle", INK)
     return p
+
+
+def zigzag_older_dimensions(p, m0, m1, y0, y1, t, n, d):
+    # l over the whole meander, from its first element to its last
+    p.ext(m0, y1 + 6, m0, 234)
+    p.ext(m1, y1 + 6, m1, 234)
+    p.dim(m0, 228, m1, 228, "l", (m0 + m1) / 2, 223)
+    # h on the right
+    p.ext(m1 - d + 5, y0, 262, y0)
+    p.ext(m1 + 8, y1, 262, y1)
+    p.dim(256, y0, 256, y1, "h", 252, (y0 + y1) / 2 + 5, anchor="end")
+    # b at a vertical segment
+    xs = m0 + 2 * d
+    p.dim(xs - t / 2, 160, xs + t / 2, 160, outside=True)
+    p.text(xs + t / 2 + 14, 156, "b", "start")
+    # N above the elements
+    p.text(m0 + n * d, 88, "N", "middle", INK)
 
 
 def zigzag_bitmap():
@@ -406,14 +433,16 @@ def stroked_help_glyph():
 # A function returns a Pic, written as name.svg, or PNG bytes, written as name.png.
 PICTURES = {
     "ferrite": {"coil": (ferrite_coil, 490, 235), "bitmap": (ferrite_bitmap, 16, 16),
-                "help": (book_glyph, 16, 16), "help2": (globe_glyph, 16, 16)},
+                "help": (book_glyph, 16, 16), "help2": (globe_glyph, 16, 16),
+                "coil_older": (lambda: ferrite_coil(older=True), 490, 235)},
     "screen": {"coil": (screen_coil, 281, 281), "bitmap": (screen_bitmap, 16, 16),
                "cyl": (screen_cylinder, 91, 91), "rect": (screen_rectangle, 91, 91), "help": (help_glyph, 16, 16)},
     "quad_frame": {"coil": (quad_frame_coil, 281, 281), "bitmap": (quad_frame_bitmap, 16, 16),
                    "help": (help_glyph, 16, 16), "info": (info_glyph, 16, 16)},
     "manyturn": {"coil": (manyturn_coil, 281, 281), "bitmap": (manyturn_bitmap, 16, 16), "help": (help_glyph, 16, 16)},
     "zigzag_board": {"coil": (zigzag_coil, 281, 281), "bitmap": (zigzag_bitmap, 16, 16),
-                     "help": (help_glyph, 16, 16)},
+                     "help": (help_glyph, 16, 16),
+                     "coil_older": (lambda: zigzag_coil(older=True), 281, 281)},
     "toroid_gauge": {"coil": (toroid_gauge_coil, 281, 281), "help": (stroked_help_glyph, 16, 16),
                      "bitmap": (toroid_gauge_bitmap, 16, 16)},
 }

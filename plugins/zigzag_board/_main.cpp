@@ -53,6 +53,7 @@ TmeandrP::TmeandrP()
     sLabelFX1->setGeometry(8, 352, 300, 20);
     sBitBtn2->setGeometry(462, 340, 104, 30);
     sBitBtn1->setGeometry(577, 340, 104, 30);
+    SetCancelButton(sBitBtn1);
 
     connect(sSpeedButton2, &QToolButton::clicked, this, [this] { sSpeedButton2Click(); });
 

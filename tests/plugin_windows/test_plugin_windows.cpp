@@ -168,6 +168,41 @@ TEST_F(PluginWindows, ExitClosesEveryWindow)
     }
 }
 
+// Escape presses the cancel button of the rectangular loop and the meander, which close and save
+// their inputs like Exit; the other windows have no cancel button, so Escape leaves them open and
+// saves nothing.
+TEST_F(PluginWindows, EscapeClosesOnlyTheWindowsWithACancelButton)
+{
+    struct Case {
+        const char* plugin;
+        const char* section;
+        const char* edit;
+        const char* key;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"ferrite", "ferrite", "NumEditX2", "l", false},
+        {"screen", "screen", "NumEditX1", "D", false},
+        {"manyturn", "manyturn", "NumEditX1", "D", false},
+        {"quad_frame", "rect", "NumEditX1", "a", true},
+        {"zigzag_board", "meandr", "NumEditX3", "a", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plugin);
+        const QString section = QLatin1String(c.section), key = QLatin1String(c.key);
+        bool open = false;
+        double savedAtEscape = 0;
+        EXPECT_TRUE(RunPlugin(Item(PluginOf(c.plugin)), [&](QDialog* w) {
+            Type(w, c.edit, QStringLiteral("42"));
+            QTest::keyClick(w->findChild<QLineEdit*>(QLatin1String(c.edit)), Qt::Key_Escape);
+            open = w->isVisible();
+            savedAtEscape = static_cast<double>(Ini().ReadFloat(section, key, -1));
+        }));
+        EXPECT_EQ(open, !c.closes);
+        EXPECT_EQ(savedAtEscape, c.closes ? 42.0 : -1.0);
+    }
+}
+
 // A failing calculation leaves the log as it was and the window open; the message, its icon and
 // its box are those of the plug-in.
 TEST_F(PluginWindows, BadInputGivesThePluginsMessageAndNoBlock)
