@@ -5,6 +5,7 @@
 
 #include "app/_Options.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <functional>
 
@@ -45,14 +46,22 @@ protected:
 
     void ShowTab(int index) const { Control<QTabWidget>(*Window, "sPageControl1")->setCurrentIndex(index); }
 
-    // Customize > Options as the menu runs it: modal, acted in once it is shown.
+    // Customize > Options as the menu runs it: modal, acted in once it is the active window (a
+    // window that never becomes active is closed, and the test fails instead of hanging).
     void InOptions(const std::function<void(TfmOptions&)>& act)
     {
         bool done = false;
+        QElapsedTimer clock;
+        clock.start();
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (done || !fmOptions || !fmOptions->isActiveWindow())
+            if (done || !fmOptions || !fmOptions->isVisible())
                 return;
+            if (!fmOptions->isActiveWindow()) {
+                if (clock.elapsed() > 10000)
+                    fmOptions->reject();
+                return;
+            }
             done = true;
             act(*fmOptions);
         });
