@@ -251,13 +251,6 @@ void TfmOptions::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-bool TfmOptions::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return QDialog::event(event);
-}
-
 void TfmOptions::FormShow()
 {
     FFilling = true;
@@ -307,12 +300,16 @@ void TfmOptions::FormShow()
     const QStringList lengths = units::UnitList(UnitCombos[3].quantity->listId);
     const int length = UnitIndex(lengths, InitMeasure.ssLengthMeasureUnit);
     sComboBox4->setCurrentIndex(length >= 0 ? length : sComboBox4->findText(InitMeasure.ssLengthMeasureUnit, Qt::MatchFixedString));
+
+    ShowUnitsInUse();
     FFilling = false;
 }
 
-void TfmOptions::FormActivate()
+void TfmOptions::ShowUnitsInUse()
 {
-    // The combos show the units in use, whatever the settings hold.
+    // The combos show the units in use, whatever the settings hold. Only at showing: the window
+    // becomes active again after each message box of its own (the update checks), and the
+    // user's choices must outlive that.
     QComboBox* combos[4] = {sComboBox1, sComboBox2, sComboBox3, sComboBox4};
     for (int q = 0; q < 4; ++q) {
         const int index = UnitIndex(units::UnitList(UnitCombos[q].quantity->listId), InitMeasure.*(UnitCombos[q].quantity->name));

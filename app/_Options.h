@@ -57,7 +57,6 @@ public:
 
     void FormCreate();
     void FormShow();
-    void FormActivate();
     void sComboBox5Change();
     void sSpinEdit1Change();
     void sSpinEdit2Change();
@@ -70,12 +69,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     void CreateControls();
     // The captions of the window, through the main window's translation.
     void TranslateCaptions();
+    // The unit combos at the units of InitMeasure.
+    void ShowUnitsInUse();
     bool FFilling = false; // the window is setting its own controls; change handlers stay quiet
 };
 

@@ -871,7 +871,9 @@ void T_Spirex::LoadMeasureUnits()
     for (const UnitQuantity* q : AllQuantities()) {
         const QStringList items = UnitList(q->listId);
         const QString value = SettingsIni->ReadString(measurement, QLatin1String(q->key), QString::fromUtf8(q->defaultUnit));
-        InitMeasure.*(q->name) = ShortUnitName(TranslateText(value));
+        // The name stays as the settings and the lists spell it: each place that shows it
+        // translates it into the language of that moment.
+        InitMeasure.*(q->name) = ShortUnitName(value);
         qsizetype pos = -1;
         for (qsizetype i = 0; i < items.size() && pos < 0; ++i)
             if (SameTextAscii(items[i], value))
@@ -881,7 +883,7 @@ void T_Spirex::LoadMeasureUnits()
         } else if (InitMeasure.*(q->multiplier) == 0.0L) {
             // No earlier unit to keep: the default unit, name and multiplier, so that no zero
             // multiplier ever reaches a calculation.
-            InitMeasure.*(q->name) = ShortUnitName(TranslateText(QString::fromUtf8(q->defaultUnit)));
+            InitMeasure.*(q->name) = ShortUnitName(QString::fromUtf8(q->defaultUnit));
             InitMeasure.*(q->multiplier) = q->multipliers[q->defaultPos];
         }
     }
@@ -894,9 +896,8 @@ void T_Spirex::LoadMeasureUnits()
         const QStringList items = UnitList(q.listId);
         int selected = -1;
         for (int i = 0; i < items.size(); ++i) {
-            const QString shown = TranslateText(items[i]);
-            combo->addItem(shown);
-            if (SameTextAscii(shown, InitMeasure.*(q.name)))
+            combo->addItem(TranslateText(items[i]));
+            if (SameTextAscii(items[i], InitMeasure.*(q.name)))
                 selected = i;
         }
         if (selected >= 0)

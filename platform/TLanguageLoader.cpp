@@ -133,7 +133,6 @@ void TLanguageLoader::LoadStrings() { Load(); }
 
 void TLanguageLoader::Load()
 {
-    FValues.clear();
     FExact.clear();
     FTranslations.clear();
     if (FFileName.isEmpty())
@@ -178,9 +177,6 @@ void TLanguageLoader::Load()
         if (key.isEmpty() || value.isEmpty() || FExact.contains(key))
             continue;
         FExact.insert(key, value);
-        const QString folded = key.toCaseFolded();
-        if (!FValues.contains(folded))
-            FValues.insert(folded, value);
         FTranslations.insert(value);
     }
 }
@@ -190,10 +186,8 @@ QString TLanguageLoader::Translate(const QString& key) const
     const QString trimmed = TrimKey(key);
     if (const auto& observer = KeyObserver())
         observer(trimmed);
-    if (const auto exact = FExact.constFind(trimmed); exact != FExact.constEnd())
-        return *exact;
-    const auto it = FValues.constFind(trimmed.toCaseFolded());
-    return it == FValues.constEnd() ? key : *it;
+    const auto it = FExact.constFind(trimmed);
+    return it == FExact.constEnd() ? key : *it;
 }
 
 bool TLanguageLoader::Ignored(const QObject* object) const

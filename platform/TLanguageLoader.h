@@ -4,8 +4,8 @@
 // A language file is an INI text (UTF-8) whose section [Main] holds one line per text: the
 // English text as the key and its translation as the value. A key that is missing, or whose
 // value is empty, leaves the English text. Keys compare after blanks around them are dropped,
-// letter for letter first and then without regard to letter case (symbols such as "l" and "L"
-// differ in this program's texts); values have their blanks dropped and their C-style backslash
+// letter for letter: symbols such as "h" (a height) and "H" (henry), or "l" and "L", are
+// different texts of this program. Values have their blanks dropped and their C-style backslash
 // escapes decoded ("\n", "\t", "\x41", "\101" ...).
 //
 // The file is read once, when it becomes the dictionary. What cannot be read as INI lines is
@@ -72,6 +72,5 @@ private:
 
     QString FFileName;
     QHash<QString, QString> FExact;    // key -> translation
-    QHash<QString, QString> FValues;   // folded key -> translation of its first spelling
     QSet<QString> FTranslations;       // every translation, to recognise a text set from code
 };

@@ -114,6 +114,16 @@ protected:
         ASSERT_TRUE(QFile::copy(built, Folder + QStringLiteral("Spirex.rcc"))) << built.toStdString();
     }
 
+    // The language files built beside the program, in the program's folder "Language".
+    void CopyLanguageFiles(const QStringList& names = {QStringLiteral("ENGLISH"), QStringLiteral("RUSSIAN")})
+    {
+        ASSERT_TRUE(QDir().mkpath(Folder + QStringLiteral("Language")));
+        for (const QString& name : names) {
+            const QString file = QStringLiteral("/Language/") + name + QStringLiteral(".lng");
+            ASSERT_TRUE(QFile::copy(qEnvironmentVariable("SPIREX_BIN_DIR") + file, Folder + file.mid(1)));
+        }
+    }
+
     QString IniPath() const { return Folder + QStringLiteral("Spirex.ini"); }
     TIniFile Ini() const { return TIniFile(IniPath()); }
     bool IniExists() const { return QFile::exists(IniPath()); }

@@ -61,9 +61,7 @@ protected:
     void SetUp() override
     {
         EnglishAppFixture::SetUp();
-        const QString bin = qEnvironmentVariable("SPIREX_BIN_DIR");
-        ASSERT_TRUE(QDir().mkpath(Folder + "Language"));
-        ASSERT_TRUE(QFile::copy(bin + "/Language/RUSSIAN.lng", Folder + "Language/RUSSIAN.lng"));
+        ASSERT_NO_FATAL_FAILURE(CopyLanguageFiles({QStringLiteral("RUSSIAN")}));
         WriteIniText("[Language]\nDefault=RUSSIAN\n[SaveData]\nPrint_Image=1\nAdd_Result=1\n");
         TLanguageLoader::SetKeyObserver([this](const QString& key) { Keys.insert(key); });
     }
@@ -135,7 +133,6 @@ TEST_F(LanguageCoverageTest, RussianHoldsEveryKeyThatReachesTheLoader)
     {
         TfmOptions options(&w);
         options.show();
-        options.FormActivate();
         EXPECT_EQ(options.sBitBtn2->text(), "Отмена");
         options.sBitBtn2->click();
     }

@@ -22,7 +22,6 @@ protected:
         Start();
         Dialog = std::make_unique<TfmOptions>(Window.get());
         Dialog->show();
-        Dialog->FormActivate();
         return *Dialog;
     }
     void TearDown() override

@@ -43,6 +43,7 @@ TEST_F(LanguageLoaderTest, ReadsTheMainSectionOnly)
         "Exit=Second line of a key\r\n"
         "Length of winding L:=Длина L\r\n"
         "Length of winding l:=Длина l\r\n"
+        "H=Гн\r\n"
         "Single straight conductor  on PCB=Проводник\r\n"
         "Lines=one\\ntwo\\t\\x41\\101\\\\ \\q\r\n"
         "no equals sign here\r\n"
@@ -51,9 +52,11 @@ TEST_F(LanguageLoaderTest, ReadsTheMainSectionOnly)
     const Case cases[] = {
         {"Exit", "Выход"},
         {"  Exit\t", "Выход"},                          // the key passed is trimmed
-        {"exit", "Выход"},                              // letter case aside
+        {"exit", "exit"},                               // keys compare letter for letter
+        {"H", "Гн"},
+        {"h", "h"},                                     // a height is no henry
         {"Empty", "Empty"},                             // an empty value keeps the English
-        {"Length of winding L:", "Длина L"},            // exact spelling first
+        {"Length of winding L:", "Длина L"},
         {"Length of winding l:", "Длина l"},
         {"Single straight conductor  on PCB", "Проводник"},
         {"Single straight conductor on PCB", "Single straight conductor on PCB"},
@@ -62,7 +65,7 @@ TEST_F(LanguageLoaderTest, ReadsTheMainSectionOnly)
     };
     for (const Case& c : cases)
         EXPECT_EQ(loader.Translate(QString::fromUtf8(c.key)), QString::fromUtf8(c.expected)) << c.key;
-    EXPECT_EQ(loader.Count(), 5);
+    EXPECT_EQ(loader.Count(), 6);
 }
 
 TEST_F(LanguageLoaderTest, DamagedFilesTranslateWhatTheyHold)

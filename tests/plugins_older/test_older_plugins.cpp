@@ -19,14 +19,6 @@ class OlderPlugins : public PluginFixture {
 protected:
     // The older library, copied into the program's Plugins folder under its own file name.
     void AddOlder(const QString& name) { AddPluginFile(BuiltPlugin(name), name + QStringLiteral(".spm")); }
-    // The host's language files, as laid out beside the program.
-    void AddLanguageFiles()
-    {
-        ASSERT_TRUE(QDir().mkpath(Folder + QStringLiteral("Language")));
-        for (const char* file : {"RUSSIAN.lng", "ENGLISH.lng"})
-            ASSERT_TRUE(QFile::copy(qEnvironmentVariable("SPIREX_BIN_DIR") + QStringLiteral("/Language/") + QLatin1String(file),
-                                    Folder + QStringLiteral("Language/") + QLatin1String(file)));
-    }
     static QString Version(const QString& name)
     {
         return GetFileVersionValue(BuiltPlugin(name), QStringLiteral("ProductVersion"));
@@ -132,7 +124,7 @@ TEST_F(OlderToroid, BlockWithPictureRepeatedHeadAndNoAlLine)
 
 TEST_F(OlderToroid, RussianThroughTheLanguageFile)
 {
-    AddLanguageFiles();
+    ASSERT_NO_FATAL_FAILURE(CopyLanguageFiles());
     WriteIniText("[Language]\nDefault=RUSSIAN\n");
     Start();
     UrlCatcher urls;
@@ -140,7 +132,7 @@ TEST_F(OlderToroid, RussianThroughTheLanguageFile)
     QStringList texts;
     EXPECT_TRUE(RunPlugin(Ring(), [&](QDialog* w) {
         title = Own(w->windowTitle());
-        for (const char* c : {"sGroupBox1", "sGroupBox2", "sBitBtn2", "sBitBtn1", "sLabel1", "sLabel5"})
+        for (const char* c : {"sGroupBox1", "sGroupBox2", "sBitBtn2", "sBitBtn1", "sLabel1", "sLabel5", "sLabel2"})
             texts << Text(w, c);
         EXPECT_TRUE(Text(w, "sLabel8").startsWith(QStringLiteral("Необходимо намотать")));
         TypeExample(w);
@@ -151,7 +143,8 @@ TEST_F(OlderToroid, RussianThroughTheLanguageFile)
     }));
     EXPECT_EQ(title, QStringLiteral("Магнитная проницаемость кольца v") + Version(QStringLiteral("toroid_gauge")));
     EXPECT_EQ(texts, QStringList({QStringLiteral("Индуктивность:"), QStringLiteral("Число витков катушки:"), QStringLiteral("Рассчитать"),
-                                  QStringLiteral("Выход"), QStringLiteral("мкГн"), QStringLiteral("мм")}));
+                                  QStringLiteral("Выход"), QStringLiteral("мкГн"), QStringLiteral("мм"),
+                                  QStringLiteral("h")})); // the core's height, not the henry "H"
     const QStringList lines = LogText().split(QLatin1Char('\n'));
     EXPECT_TRUE(lines.contains(QStringLiteral("\tНаружный диаметр D1: 20 мм")));
     EXPECT_TRUE(lines.contains(QStringLiteral("\tВнутренний диаметр D2: 10 мм")));
@@ -241,9 +234,24 @@ TEST_F(OlderMeander, BothExamplesWithTheTableAsListed)
                                               "=>Inductance: 3.537 nH\n"));
 }
 
+TEST_F(OlderMeander, RussianHeightIsNoHenry)
+{
+    ASSERT_NO_FATAL_FAILURE(CopyLanguageFiles());
+    WriteIniText("[Language]\nDefault=RUSSIAN\n");
+    Start();
+    QString height;
+    EXPECT_TRUE(RunPlugin(Meander(), [&](QDialog* w) {
+        height = Text(w, "sLabel6");
+        TypeInputs(w, "5", "20", "10", "1");
+        Click(w, "sBitBtn2");
+    }));
+    EXPECT_EQ(height, QStringLiteral("h"));
+    EXPECT_TRUE(LogText().split(QLatin1Char('\n')).contains(QStringLiteral("\tВысота витка h: 10 мм"))) << LogText().toStdString();
+}
+
 TEST_F(OlderMeander, RefusalsAndCrossedKeys)
 {
-    AddLanguageFiles();
+    ASSERT_NO_FATAL_FAILURE(CopyLanguageFiles());
     WriteIniText("[Language]\nDefault=RUSSIAN\n");
     Start();
     UrlCatcher urls;
@@ -337,7 +345,7 @@ TEST_F(OlderPlugins, MultiLoopsTwoChangedLines)
 TEST_F(OlderPlugins, ScreenTitleAndTranslatedErrorInRussian)
 {
     AddOlder(QStringLiteral("screen"));
-    AddLanguageFiles();
+    ASSERT_NO_FATAL_FAILURE(CopyLanguageFiles());
     WriteIniText("[Language]\nDefault=RUSSIAN\n");
     Start();
     QString title;
