@@ -140,7 +140,6 @@ TEST_F(RussianInterface, NoWindowLeavesATranslatedTextInEnglish)
     auto options = [&] {
         TfmOptions o(&w);
         o.show();
-        o.FormActivate();
         const QStringList texts = VisibleTexts(&o);
         o.close();
         return texts;
