@@ -38,7 +38,7 @@ WORST_CASE(BM_MultilayerTurns_1e12uH_OnePerLayer, MultilayerTurns(R, 10, 0.6L, 0
 WORST_CASE(BM_MultilayerTurns_1e12uH_ThinWireOnWideFormer, MultilayerTurns(R, 100, 10, 0.05L, 0.06L, 1e12L));
 WORST_CASE(BM_MultilayerTurnsByResistance_1e12uH, MultilayerTurnsByResistance(2, R, 10, 10, 1e12L, 1e12L));
 WORST_CASE(BM_MultilayerInductance_Thick, MultilayerInductance(R, 10, 10, 0.5L, 0.55L, 1e12L));
-WORST_CASE(BM_MultilayerInductance_LargestAllowed, MultilayerInductance(R, 10, 5, 3.0L, 3.1L, 3161 * 3.1L));
+WORST_CASE(BM_MultilayerInductance_LargestAllowed, MultilayerInductance(R, 10, 5, 3.0L, 3.1L, 4471 * 3.1L));
 WORST_CASE(BM_MultilayerInductanceByResistance_1e12Ohm,
            MultilayerInductanceByResistance(R, 4.54L, 8.62L, 1e12L, 2.78L, 3.08L));
 WORST_CASE(BM_MultilayerInductanceByResistance_TightSpacing,

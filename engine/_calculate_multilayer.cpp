@@ -43,6 +43,50 @@ void WindPlanned(Wind wind)
     wind(limit);
 }
 
+// Twice the mutual inductance in µH of coaxial rings of radii r1 and r2 (cm) whose distance in the
+// axial plane is sqrt(z² + (r1 − r2)²) − shorten: LoopMutualInductance without its cancellation.
+// (2/k − k)·K − (2/k)·E = (2K/k)·Σ 2^(n−1)·c_n² over the arithmetic-geometric mean of 1 and
+// k' = sqrt(1 − k²), with k' taken from the geometry and c_1 = k²/(2(1 + k')), c_(n+1) =
+// c_n²/(4·a_(n+1)), so nothing is subtracted and the mean may run in double: each term is within
+// a few parts in 10^16, where the plain formula loses up to 10^-13 on distant turns.
+class RingPair {
+public:
+    RingPair() = default;
+    RingPair(long double r1, long double r2)
+        : difference2_((r1 - r2) * (r1 - r2)), sum2_((r1 + r2) * (r1 + r2)), product4_(4.0L * r1 * r2)
+    {
+    }
+
+    long double TwiceMutual(long double shorten, long double z) const
+    {
+        const long double rho = mathchk::sqrt(z * z + difference2_) - shorten;
+        const long double far2 = rho * rho + sum2_;
+        const double kc = static_cast<double>(mathchk::sqrt(mathchk::div(rho * rho + difference2_, far2)));
+        if (!(kc > 0.0))
+            mathchk::fault("elliptic integral of modulus k >= 1");
+        double a = 1.0, b = kc;
+        double c = static_cast<double>(product4_ / far2) / (2.0 * (1.0 + kc));
+        double s = 0.0, w = 1.0;
+        for (;;) {
+            s += w * c * c;
+            const double a1 = (a + b) / 2.0;
+            b = std::sqrt(a * b);
+            a = a1;
+            // The terms shrink quadratically: once one is below 1e-20 of the sum, so is the rest
+            // (a NaN leaves too, and fails below).
+            if (!(w * c * c > s * 1e-20))
+                break;
+            c = c * c / (2.0 * (a + b));
+            w *= 2.0;
+        }
+        // sqrt(r1·r2)/k = sqrt(far2)/2 and K = π/(2a).
+        return mathchk::finite(2.0L * 4.0L * Pi * 1e-3L * std::sqrt(far2) * (Pi / (2.0L * a)) * s);
+    }
+
+private:
+    long double difference2_ = 0, sum2_ = 0, product4_ = 0;
+};
+
 // A multilayer winding that grows one turn at a time. Turn n (from 0) lies in layer n / q at
 // position n % q; every layer starts at the same end. Lengths are kept in centimetres, the unit
 // of LoopMutualInductance.
@@ -52,8 +96,7 @@ void WindPlanned(Wind wind)
 // twice the mutual inductance with all lower-layer turns d positions away, is computed once for
 // every d; a turn at position i then sees S(0) + Σ S(1..i) + Σ S(1..q-1-i) below it, read from
 // prefix sums. Turns of its own layer add one new term per turn. N turns in J layers cost about
-// N·J/2 mutual inductances and O(N) additions. Every term is the very number the turn-by-turn
-// sum would add; only the grouping of the additions differs, all of them in long double.
+// N·J/2 mutual inductances and O(N) additions, all of them in long double.
 class Winding {
 public:
     // D former diameter, l winding length, c bare and k outer wire diameter, all in mm.
@@ -96,7 +139,7 @@ public:
         } else {
             limit_.Spend(1);
             if (sum)
-                same_ += 2.0L * ownLayer_.Mutual(g_, static_cast<long double>(im) * k_);
+                same_ += ownLayer_.TwiceMutual(g_, static_cast<long double>(im) * k_);
         }
         if (sum) {
             const long double lower = lm == 0 ? 0.0L : lowerAt0_ + lowerPrefix_[im] + lowerPrefix_[q_ - 1 - im];
@@ -121,8 +164,8 @@ private:
 
     void StartLayer(int lm)
     {
-        ownLayer_ = LoopPair(radius_, radius_);
-        self_ = ownLayer_.Mutual(0.0L, g_);
+        ownLayer_ = RingPair(radius_, radius_);
+        self_ = ownLayer_.TwiceMutual(0.0L, g_) / 2.0L;
         same_ = 0.0L;
         if (lm == 0)
             return;
@@ -130,9 +173,9 @@ private:
         // sums of positive terms, no subtraction.
         lowerPrefix_.assign(static_cast<size_t>(q_), 0.0L);
         for (int lj = 0; lj < lm; ++lj) {
-            const LoopPair pair(Radius(lj), radius_);
+            const RingPair pair(Radius(lj), radius_);
             for (int d = 0; d < q_; ++d)
-                lowerPrefix_[static_cast<size_t>(d)] += 2.0L * pair.Mutual(g_, static_cast<long double>(d) * k_);
+                lowerPrefix_[static_cast<size_t>(d)] += pair.TwiceMutual(g_, static_cast<long double>(d) * k_);
         }
         lowerAt0_ = lowerPrefix_[0];
         lowerPrefix_[0] = 0.0L;
@@ -146,7 +189,7 @@ private:
     long double L_ = 0, length_ = 0;
     int turns_ = 0, layer_ = 0;
     long double radius_ = 0, self_ = 0, same_ = 0, lowerAt0_ = 0;
-    LoopPair ownLayer_;
+    RingPair ownLayer_;
     std::vector<long double> lowerPrefix_;
 };
 

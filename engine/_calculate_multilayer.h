@@ -10,7 +10,7 @@ struct TCoil1Result;
 
 // A winding of N turns in J layers costs about N·J/2 mutual inductances. A calculation that
 // would need more than this many (about a second of work) is refused with EWindingTooLarge.
-constexpr long long MultilayerMaxMutuals = 5'000'000;
+constexpr long long MultilayerMaxMutuals = 10'000'000;
 
 // The coil can be wound, but its sum is beyond the work one calculation may take.
 class EWindingTooLarge : public std::runtime_error {

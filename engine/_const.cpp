@@ -138,24 +138,13 @@ std::pair<long double, long double> EllipticIntegralsKE(long double k)
     return {K, s * K};
 }
 
-LoopPair::LoopPair(long double r1, long double r2)
-    : rootProduct_(mathchk::sqrt(r1 * r2)), difference2_((r1 - r2) * (r1 - r2)), sum2_((r1 + r2) * (r1 + r2)),
-      scale_(4.0L * std::numbers::pi_v<long double> * 1e-3L * rootProduct_)
-{
-}
-
-long double LoopPair::Mutual(long double shorten, long double z) const
+long double LoopMutualInductance(long double shorten, long double z, long double r1, long double r2)
 {
     using mathchk::div;
     using mathchk::sqrt;
-    const long double rho = sqrt(z * z + difference2_) - shorten;
-    const long double k = div(2.0L * rootProduct_, sqrt(rho * rho + sum2_));
+    const long double rho = sqrt(z * z + (r1 - r2) * (r1 - r2)) - shorten;
+    const long double k = div(2.0L * sqrt(r1 * r2), sqrt(rho * rho + (r1 + r2) * (r1 + r2)));
     const auto [K, E] = EllipticIntegralsKE(k);
-    const long double twoByK = div(2.0L, k);
-    return mathchk::finite(scale_ * ((twoByK - k) * K - twoByK * E));
-}
-
-long double LoopMutualInductance(long double shorten, long double z, long double r1, long double r2)
-{
-    return LoopPair(r1, r2).Mutual(shorten, z);
+    return mathchk::finite(4.0L * std::numbers::pi_v<long double> * 1e-3L * sqrt(r1 * r2)
+        * ((div(2.0L, k) - k) * K - div(2.0L, k) * E));
 }

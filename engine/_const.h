@@ -131,15 +131,3 @@ long double RosaCorrectionA(long double x);
 long double RosaCorrectionB(long double n);
 std::pair<long double, long double> EllipticIntegralsKE(long double k);
 long double LoopMutualInductance(long double shorten, long double z, long double r1, long double r2);
-
-// LoopMutualInductance of two loops of radii r1 and r2 at many distances: the terms of the radii
-// alone are taken once. Mutual(shorten, z) is LoopMutualInductance(shorten, z, r1, r2) to the last bit.
-class LoopPair {
-public:
-    LoopPair() = default;
-    LoopPair(long double r1, long double r2);
-    long double Mutual(long double shorten, long double z) const;
-
-private:
-    long double rootProduct_ = 0, difference2_ = 0, sum2_ = 0, scale_ = 0;
-};

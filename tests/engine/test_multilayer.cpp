@@ -296,7 +296,7 @@ TEST(Multilayer, WindingsBeyondTheLimitAreRefused)
         const char* what;
         Call call;
     } cases[] = {
-        {"turns for 1e8 µH", [](TCoil1Result& R) { MultilayerTurns(R, 10, 10, 0.5L, 0.55L, 1e8L); }},
+        {"turns for 1e12 µH", [](TCoil1Result& R) { MultilayerTurns(R, 10, 10, 0.5L, 0.55L, 1e12L); }},
         {"by resistance for 1e12 µH", [](TCoil1Result& R) { MultilayerTurnsByResistance(2, R, 10, 10, 1e12L, 1e12L); }},
         {"inductance of a 1e12 mm thick winding", [](TCoil1Result& R) { MultilayerInductance(R, 10, 10, 0.5L, 0.55L, 1e12L); }},
         {"inductance by resistance, limit 1e12 ohm",
@@ -308,15 +308,15 @@ TEST(Multilayer, WindingsBeyondTheLimitAreRefused)
     }
 }
 
-// One turn per layer: n turns cost n(n + 1)/2 mutual inductances, 4 997 541 for 3161 turns and
-// 5 000 703 for 3162. The counting pass and the sum itself must not both spend the limit.
+// One turn per layer: n turns cost n(n + 1)/2 mutual inductances, 9 997 156 for 4471 turns and
+// 10 001 628 for 4472. The counting pass and the sum itself must not both spend the limit.
 TEST(Multilayer, LimitCountsMutualInductances)
 {
     AccuracyGuard acc(3);
     TCoil1Result R;
-    MultilayerInductance(R, 10, 5, 3.0L, 3.1L, 3161 * 3.1L);
-    EXPECT_EQ(R.thd, 3161);
-    EXPECT_THROW(MultilayerInductance(R, 10, 5, 3.0L, 3.1L, 3161 * 3.1L + 0.1L), EWindingTooLarge);
+    MultilayerInductance(R, 10, 5, 3.0L, 3.1L, 4471 * 3.1L);
+    EXPECT_EQ(R.thd, 4471);
+    EXPECT_THROW(MultilayerInductance(R, 10, 5, 3.0L, 3.1L, 4471 * 3.1L + 0.1L), EWindingTooLarge);
 }
 
 TEST(Multilayer, FaultyInputsRaiseMathErrors)
