@@ -1,5 +1,5 @@
 // The slowest inputs found for each search of the engine, realistic and extreme. Every one must
-// answer (a result, "not realizable" or a fault) well within a second.
+// answer (a result, "not realizable", a refusal or a fault) within about a second.
 #include "engine/EMathError.h"
 #include "engine/_calculate.h"
 #include "engine/_const.h"
@@ -18,6 +18,8 @@ void Run(benchmark::State& state, const std::function<void(TCoil1Result&)>& rout
             routine(R);
         } catch (const EMathError&) {
             state.counters["fault"] = 1;
+        } catch (const EWindingTooLarge&) {
+            state.counters["refused"] = 1;
         }
         benchmark::DoNotOptimize(R);
     }
@@ -28,12 +30,15 @@ void Run(benchmark::State& state, const std::function<void(TCoil1Result&)>& rout
     void name(benchmark::State& state) { Run(state, [](TCoil1Result& R) { (void)R; __VA_ARGS__; }); } \
     BENCHMARK(name)->Unit(benchmark::kMillisecond)
 
-// Multilayer: the work budget ends each of these.
+// Multilayer: the limit of mutual inductances refuses each of these, the Inductance tab's before
+// any work; the one-per-layer winding is the largest it allows, the tight spacing is answered.
 WORST_CASE(BM_MultilayerTurns_1e12uH, MultilayerTurns(R, 10, 10, 0.5L, 0.55L, 1e12L));
 WORST_CASE(BM_MultilayerTurns_1e12uH_Wide, MultilayerTurns(R, 10, 1000, 0.5L, 0.55L, 1e12L));
 WORST_CASE(BM_MultilayerTurns_1e12uH_OnePerLayer, MultilayerTurns(R, 10, 0.6L, 0.5L, 0.55L, 1e12L));
+WORST_CASE(BM_MultilayerTurns_1e12uH_ThinWireOnWideFormer, MultilayerTurns(R, 100, 10, 0.05L, 0.06L, 1e12L));
 WORST_CASE(BM_MultilayerTurnsByResistance_1e12uH, MultilayerTurnsByResistance(2, R, 10, 10, 1e12L, 1e12L));
 WORST_CASE(BM_MultilayerInductance_Thick, MultilayerInductance(R, 10, 10, 0.5L, 0.55L, 1e12L));
+WORST_CASE(BM_MultilayerInductance_LargestAllowed, MultilayerInductance(R, 10, 5, 3.0L, 3.1L, 4471 * 3.1L));
 WORST_CASE(BM_MultilayerInductanceByResistance_1e12Ohm,
            MultilayerInductanceByResistance(R, 4.54L, 8.62L, 1e12L, 2.78L, 3.08L));
 WORST_CASE(BM_MultilayerInductanceByResistance_TightSpacing,

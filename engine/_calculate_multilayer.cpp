@@ -13,31 +13,94 @@ constexpr long double Pi = std::numbers::pi_v<long double>;
 // Column of WireTable holding the outer diameter that the thickness fit takes (insulation type 2).
 constexpr int FitInsulationColumn = 2;
 
-// The work of one calculation, counted in additions of the inner sum; a mutual inductance (an
-// arithmetic-geometric mean) costs about as much as MutualCost of them. The work of every turn
-// follows from its place in the winding before it is wound, so a calculation stops before it
-// would spend more than its budget: about a quarter of a second, whatever the input.
-constexpr long long MutualCost = 100;
-constexpr long long WorkBudget = 250'000'000;
+// The mutual inductances one calculation may still compute. A counting limit computes none: it
+// walks a calculation whose turns do not depend on its inductance, so that one beyond the
+// limit is refused before any work.
+class MutualLimit {
+public:
+    explicit MutualLimit(bool countOnly = false) : countOnly_(countOnly) {}
 
-struct Budget {
-    long long left = WorkBudget;
+    void Spend(long long mutuals)
+    {
+        if (mutuals > left_)
+            throw EWindingTooLarge();
+        left_ -= mutuals;
+    }
+    bool CountOnly() const { return countOnly_; }
+
+private:
+    long long left_ = MultilayerMaxMutuals;
+    bool countOnly_;
+};
+
+// Runs wind(limit) first with a counting limit, then for real.
+template <class Wind>
+void WindPlanned(Wind wind)
+{
+    MutualLimit plan(true);
+    wind(plan);
+    MutualLimit limit;
+    wind(limit);
+}
+
+// Twice the mutual inductance in µH of coaxial rings of radii r1 and r2 (cm) whose distance in the
+// axial plane is sqrt(z² + (r1 − r2)²) − shorten: LoopMutualInductance without its cancellation.
+// (2/k − k)·K − (2/k)·E = (2K/k)·Σ 2^(n−1)·c_n² over the arithmetic-geometric mean of 1 and
+// k' = sqrt(1 − k²), with k' taken from the geometry and c_1 = k²/(2(1 + k')), c_(n+1) =
+// c_n²/(4·a_(n+1)), so nothing is subtracted and the mean may run in double: each term is within
+// a few parts in 10^16, where the plain formula loses up to 10^-13 on distant turns.
+class RingPair {
+public:
+    RingPair() = default;
+    RingPair(long double r1, long double r2)
+        : difference2_((r1 - r2) * (r1 - r2)), sum2_((r1 + r2) * (r1 + r2)), product4_(4.0L * r1 * r2)
+    {
+    }
+
+    long double TwiceMutual(long double shorten, long double z) const
+    {
+        const long double rho = mathchk::sqrt(z * z + difference2_) - shorten;
+        const long double far2 = rho * rho + sum2_;
+        const double kc = static_cast<double>(mathchk::sqrt(mathchk::div(rho * rho + difference2_, far2)));
+        if (!(kc > 0.0))
+            mathchk::fault("elliptic integral of modulus k >= 1");
+        double a = 1.0, b = kc;
+        double c = static_cast<double>(product4_ / far2) / (2.0 * (1.0 + kc));
+        double s = 0.0, w = 1.0;
+        for (;;) {
+            s += w * c * c;
+            const double a1 = (a + b) / 2.0;
+            b = std::sqrt(a * b);
+            a = a1;
+            // The terms shrink quadratically: once one is below 1e-20 of the sum, so is the rest
+            // (a NaN leaves too, and fails below).
+            if (!(w * c * c > s * 1e-20))
+                break;
+            c = c * c / (2.0 * (a + b));
+            w *= 2.0;
+        }
+        // sqrt(r1·r2)/k = sqrt(far2)/2 and K = π/(2a).
+        return mathchk::finite(2.0L * 4.0L * Pi * 1e-3L * std::sqrt(far2) * (Pi / (2.0L * a)) * s);
+    }
+
+private:
+    long double difference2_ = 0, sum2_ = 0, product4_ = 0;
 };
 
 // A multilayer winding that grows one turn at a time. Turn n (from 0) lies in layer n / q at
 // position n % q; every layer starts at the same end. Lengths are kept in centimetres, the unit
 // of LoopMutualInductance.
 //
-// The sum over earlier turns is what costs: N turns need N²/2 mutual inductances. But a pair's
-// mutual inductance depends only on the two layers and on how many positions apart the turns
-// are, so while a layer is wound each such value is computed once and then reused. The axial
-// distance is always taken as (difference of positions)·k, so a reused value is the very
-// number a fresh evaluation would give, and the terms are still added one by one in the order
-// of the earlier turns: the sum is the same to the last bit as the plain double loop.
+// A pair's mutual inductance depends only on the two layers and on how many positions apart the
+// turns are, and every layer below the one being wound is full. So when a layer starts, S(d),
+// twice the mutual inductance with all lower-layer turns d positions away, is computed once for
+// every d; a turn at position i then sees S(0) + Σ S(1..i) + Σ S(1..q-1-i) below it, read from
+// prefix sums. Turns of its own layer add one new term per turn. N turns in J layers cost about
+// N·J/2 mutual inductances and O(N) additions, all of them in long double.
 class Winding {
 public:
     // D former diameter, l winding length, c bare and k outer wire diameter, all in mm.
-    Winding(long double D, long double l, long double c, long double k)
+    Winding(MutualLimit& limit, long double D, long double l, long double c, long double k) : limit_(limit)
     {
         mathchk::finite(D, "former diameter");
         mathchk::finite(l, "winding length");
@@ -55,41 +118,33 @@ public:
         // Fewer than one turn per layer leaves the position arithmetic dividing by zero.
         if (!(qReal_ >= 1.0L))
             mathchk::fault("division by zero");
-        // A layer longer than the most turns ever wound is never left, so this bound changes
-        // no position.
-        q_ = qReal_ > static_cast<long double>(MultilayerMaxTurns) ? MultilayerMaxTurns + 1
-                                                                 : static_cast<int>(qReal_);
+        // Every turn costs at least one mutual inductance, so a layer longer than the limit is
+        // never left and this bound changes no position.
+        constexpr long long longest = MultilayerMaxMutuals + 1;
+        q_ = qReal_ > static_cast<long double>(longest) ? static_cast<int>(longest) : static_cast<int>(qReal_);
         r0_ = (D / 10.0L + k_) / 2.0L;
         g_ = c_ / 2.0L * std::exp(-0.25L);
     }
 
-    // Whether the next turn fits in what is left of the budget; winding it spends its work.
-    bool Affordable(const Budget& budget) const { return turns_ < MultilayerMaxTurns && NextTurnWork() <= budget.left; }
-
-    void AddTurn(Budget& budget)
+    void AddTurn()
     {
-        if (!Affordable(budget))
-            mathchk::fault("winding of too many turns");
-        budget.left -= NextTurnWork();
         const int lm = turns_ / q_;
         const int im = turns_ % q_;
-        if (im == 0)
-            StartLayer(lm);
-        else
-            same_.push_back(2.0L * LoopMutualInductance(g_, static_cast<long double>(im) * k_, radius_, radius_));
-
-        long double sum = 0.0L;
-        for (int lj = 0; lj < lm; ++lj) {
-            const long double* row = &lower_[static_cast<size_t>(lj) * q_];
-            for (int d = im; d >= 0; --d)        // earlier positions 0 .. im
-                sum += row[d];
-            for (int d = 1; d < q_ - im; ++d)    // later positions im+1 .. q-1
-                sum += row[d];
+        const bool sum = !limit_.CountOnly();
+        if (im == 0) {
+            limit_.Spend(static_cast<long long>(lm) * q_ + 1);
+            radius_ = Radius(lm);
+            if (sum)
+                StartLayer(lm);
+        } else {
+            limit_.Spend(1);
+            if (sum)
+                same_ += ownLayer_.TwiceMutual(g_, static_cast<long double>(im) * k_);
         }
-        for (int d = im; d >= 1; --d)            // this layer's earlier positions 0 .. im-1
-            sum += same_[d];
-
-        L_ = L_ + self_ + sum;
+        if (sum) {
+            const long double lower = lm == 0 ? 0.0L : lowerAt0_ + lowerPrefix_[im] + lowerPrefix_[q_ - 1 - im];
+            L_ = L_ + self_ + (lower + same_);
+        }
         length_ += 2.0L * Pi * radius_;
         layer_ = lm;
         ++turns_;
@@ -105,39 +160,37 @@ public:
     long double Resistance() const { return 0.0175L * length_ * 1e-4L * mathchk::div(4.0L, Pi * c_ * c_); }
 
 private:
-    // The additions of the next turn's sum and its mutual inductances: the first turn of a layer
-    // computes the layer's table against every lower layer.
-    long long NextTurnWork() const
-    {
-        const long long lm = turns_ / q_;
-        const long long im = turns_ % q_;
-        const long long mutuals = im == 0 ? 1 + lm * q_ : 1;
-        return lm * q_ + im + MutualCost * mutuals;
-    }
+    long double Radius(int layer) const { return static_cast<long double>(layer) * k_ + r0_; }
 
     void StartLayer(int lm)
     {
-        radius_ = static_cast<long double>(lm) * k_ + r0_;
-        self_ = LoopMutualInductance(0.0L, g_, radius_, radius_);
-        // Twice the mutual inductance between a turn of this layer and one of layer lj that lies
-        // d positions away, for every d: the layer's first turn already needs them all.
-        lower_.resize(static_cast<size_t>(lm) * q_);
+        ownLayer_ = RingPair(radius_, radius_);
+        self_ = ownLayer_.TwiceMutual(0.0L, g_) / 2.0L;
+        same_ = 0.0L;
+        if (lm == 0)
+            return;
+        // S(d) summed layer by layer, then turned in place into lowerPrefix_[d] = S(1) + ... + S(d):
+        // sums of positive terms, no subtraction.
+        lowerPrefix_.assign(static_cast<size_t>(q_), 0.0L);
         for (int lj = 0; lj < lm; ++lj) {
-            const long double rj = static_cast<long double>(lj) * k_ + r0_;
-            long double* row = &lower_[static_cast<size_t>(lj) * q_];
+            const RingPair pair(Radius(lj), radius_);
             for (int d = 0; d < q_; ++d)
-                row[d] = 2.0L * LoopMutualInductance(g_, static_cast<long double>(d) * k_, rj, radius_);
+                lowerPrefix_[static_cast<size_t>(d)] += pair.TwiceMutual(g_, static_cast<long double>(d) * k_);
         }
-        same_.assign(1, 0.0L);
+        lowerAt0_ = lowerPrefix_[0];
+        lowerPrefix_[0] = 0.0L;
+        for (size_t d = 1; d < lowerPrefix_.size(); ++d)
+            lowerPrefix_[d] += lowerPrefix_[d - 1];
     }
 
+    MutualLimit& limit_;
     long double c_ = 0, k_ = 0, r0_ = 0, g_ = 0, qReal_ = 0;
     int q_ = 1;
     long double L_ = 0, length_ = 0;
     int turns_ = 0, layer_ = 0;
-    long double radius_ = 0, self_ = 0;
-    std::vector<long double> lower_;
-    std::vector<long double> same_;
+    long double radius_ = 0, self_ = 0, same_ = 0, lowerAt0_ = 0;
+    RingPair ownLayer_;
+    std::vector<long double> lowerPrefix_;
 };
 
 } // namespace
@@ -146,15 +199,12 @@ void MultilayerTurns(TCoil1Result& R, long double D, long double l, long double 
     long double Lt)
 {
     mathchk::finite(Lt, "wanted inductance");
-    Winding coil(D, l, c, k);
-    Budget budget;
-    bool reached = false;
-    // A winding that needs more turns than the budget sums is not realizable (w = 0).
-    while (!reached && coil.Affordable(budget)) {
-        coil.AddTurn(budget);
-        reached = !(coil.Inductance() < Lt);
-    }
-    R.w = reached ? coil.Turns() : 0;
+    MutualLimit limit;
+    Winding coil(limit, D, l, c, k);
+    do
+        coil.AddTurn();
+    while (coil.Inductance() < Lt);
+    R.w = coil.Turns();
     R.sec = coil.Layer() + 1;
     R.thd = RoundResult(coil.WireLengthMetres());
     R.fourth = RoundResult(coil.Resistance());
@@ -176,20 +226,21 @@ void MultilayerInductance(TCoil1Result& R, long double D, long double l, long do
         k = WireTable[above - 1][FitInsulationColumn];
     }
 
-    Winding coil(D, l, c, k);
-    Budget budget;
-    long double threshold = 0.0L; // mm
-    R.sec = 0.0L;
-    do {
-        coil.AddTurn(budget);
-        if (t > threshold) {
-            threshold = (coil.Layer() + 2) * k;
-            R.sec = RoundResult(coil.Inductance());
-        }
-    } while (t > (coil.Layer() + 1) * k);
-    R.thd = coil.Turns();
-    R.fourth = coil.Turns() + coil.TurnsPerLayer();
-    R.w = RoundResult(coil.Inductance());
+    WindPlanned([&](MutualLimit& limit) {
+        Winding coil(limit, D, l, c, k);
+        long double threshold = 0.0L; // mm
+        R.sec = 0.0L;
+        do {
+            coil.AddTurn();
+            if (t > threshold) {
+                threshold = (coil.Layer() + 2) * k;
+                R.sec = RoundResult(coil.Inductance());
+            }
+        } while (t > (coil.Layer() + 1) * k);
+        R.thd = coil.Turns();
+        R.fourth = coil.Turns() + coil.TurnsPerLayer();
+        R.w = RoundResult(coil.Inductance());
+    });
 }
 
 void MultilayerTurnsByResistance(int wireType, TCoil1Result& R, long double D, long double l,
@@ -199,17 +250,15 @@ void MultilayerTurnsByResistance(int wireType, TCoil1Result& R, long double D, l
         mathchk::fault("unknown insulation type");
     mathchk::finite(Lt, "wanted inductance");
     mathchk::finite(Rmax, "resistance limit");
-    bool fits = false;
-    Budget budget; // shared by all the wires tried
+    MutualLimit limit; // shared by all the wires tried
     for (int row = 0; row < WireTableRows; ++row) {
         const long double c = WireTable[row][0];
         const long double k = WireTable[row][wireType];
         const bool last = row == WireTableRows - 1;
-        Winding coil(D, l, c, k);
+        Winding coil(limit, D, l, c, k);
         bool over = false;
-        bool reached = false;
-        while (!reached && coil.Affordable(budget)) {
-            coil.AddTurn(budget);
+        do {
+            coil.AddTurn();
             // The resistance only grows, so once it passes the limit this wire cannot fit and
             // the rest of its winding changes nothing; the last row is wound out all the same,
             // for the fields describe it when no wire fits.
@@ -217,19 +266,16 @@ void MultilayerTurnsByResistance(int wireType, TCoil1Result& R, long double D, l
                 over = true;
                 break;
             }
-            reached = !(coil.Inductance() < Lt);
-        }
+        } while (coil.Inductance() < Lt);
         if (over)
             continue;
-        // Out of work before this wire reached the inductance: whether it or a thicker one
-        // would fit is not known, so no wire is named.
-        fits = reached && Rmax >= coil.Resistance();
+        const bool fits = Rmax >= coil.Resistance();
         R.w = fits ? coil.Turns() : 0;
         R.sec = coil.Layer() + 1;
         R.thd = RoundResult(coil.WireLengthMetres());
         R.fourth = RoundResult(c);
         R.five = RoundResult(k);
-        if (fits || !reached)
+        if (fits)
             break;
     }
 }
@@ -239,24 +285,25 @@ void MultilayerInductanceByResistance(TCoil1Result& R, long double D, long doubl
 {
     mathchk::finite(Rmax, "resistance limit");
     mathchk::finite(t, "winding thickness");
-    long double threshold = 0.0L; // mm, carried from wire to wire
-    long double L = 0.0L;
-    R.sec = 0.0L;
-    Budget budget; // shared by all the wires tried; running out of it is a fault
-    for (int row = 0; row < WireTableRows; ++row) {
-        Winding coil(D, l, WireTable[row][0], k);
-        // The winding ends with the first turn that takes the resistance above the limit.
-        do
-            coil.AddTurn(budget);
-        while (Rmax >= coil.Resistance());
-        L = coil.Inductance();
-        const long double thickness = (coil.Layer() + 1) * k;
-        if (t > threshold) {
-            threshold = (coil.Layer() + 2) * k;
-            R.sec = RoundResult(L);
+    WindPlanned([&](MutualLimit& limit) {
+        long double threshold = 0.0L; // mm, carried from wire to wire
+        long double L = 0.0L;
+        R.sec = 0.0L;
+        for (int row = 0; row < WireTableRows; ++row) {
+            Winding coil(limit, D, l, WireTable[row][0], k);
+            // The winding ends with the first turn that takes the resistance above the limit.
+            do
+                coil.AddTurn();
+            while (Rmax >= coil.Resistance());
+            L = coil.Inductance();
+            const long double thickness = (coil.Layer() + 1) * k;
+            if (t > threshold) {
+                threshold = (coil.Layer() + 2) * k;
+                R.sec = RoundResult(L);
+            }
+            if (t < thickness)
+                break;
         }
-        if (t < thickness)
-            break;
-    }
-    R.w = RoundResult(L);
+        R.w = RoundResult(L);
+    });
 }

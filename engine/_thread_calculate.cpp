@@ -115,10 +115,9 @@ void TThreadCalculate::WireLine(const QString& label, long double value, const Q
     host_->LogAddLine(LogLine(LineMark::Result, host_->Translate(label), DisplayNumber(Physical(value), 1), host_->Translate(unitText)));
 }
 
-void TThreadCalculate::FailureLine(bool arrow)
+void TThreadCalculate::FailureLine(bool arrow, const QString& text)
 {
-    host_->LogAddLine((arrow ? QStringLiteral("=>") : QString()) + host_->Translate(QStringLiteral("Coil can not be realized"))
-                      + QLatin1Char('!'));
+    host_->LogAddLine((arrow ? QStringLiteral("=>") : QString()) + host_->Translate(text) + QLatin1Char('!'));
 }
 
 void TThreadCalculate::LoopQualityLine()
@@ -132,19 +131,23 @@ void TThreadCalculate::ShowResult()
 {
     if (!host_)
         return;
-    bool failed = static_cast<bool>(fault_);
-    if (!failed) {
-        try {
-            if (tab == 0) {
-                const bool realized = DeriveCoilTab();
-                WriteCoilTab(realized);
-            } else {
-                DeriveInductanceTab();
-                WriteInductanceTab();
-            }
-        } catch (...) {
-            failed = true;
+    bool failed = false;
+    try {
+        if (fault_)
+            std::rethrow_exception(fault_);
+        if (tab == 0) {
+            const bool realized = DeriveCoilTab();
+            WriteCoilTab(realized);
+        } else {
+            DeriveInductanceTab();
+            WriteInductanceTab();
         }
+    } catch (const EWindingTooLarge&) {
+        // The data are fine and the coil can be wound; only its sum is beyond what one
+        // calculation may take.
+        FailureLine(true, QStringLiteral("The winding has too many layers to compute"));
+    } catch (...) {
+        failed = true;
     }
     if (failed) {
         host_->GiveWindowBack(false);

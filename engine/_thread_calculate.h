@@ -79,7 +79,7 @@ private:
     void ValueLine(const QString& label, long double v, long double m, const QString& unit);
     void CountLine(const QString& label, long double v);
     void WireLine(const QString& label, long double value, const QString& unitText);
-    void FailureLine(bool arrow);
+    void FailureLine(bool arrow, const QString& text = QStringLiteral("Coil can not be realized"));
     void LoopQualityLine();
 
     TCalculationHost* host_;

@@ -54,6 +54,8 @@ const Request InductanceRequests[] = {
     {8, 0, 0, {{1, 30}, {2, 10}, {3, 1}, {4, 0.5L}, {5, 7}}},
     {9, 0, 0, {{1, 30}, {2, 10}, {3, 7}}},
     {10, 0, 0, {{1, 20}, {2, 1}}},
+    // A winding too large to sum: its log line is translated too.
+    {4, 0, 0, {{1, 20}, {2, 20}, {3, 500}, {4, 0.3L}, {5, 0.35L}}},
 };
 
 class LanguageCoverageTest : public EnglishAppFixture {

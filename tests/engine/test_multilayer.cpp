@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -181,8 +182,8 @@ TEST(Multilayer, InductanceByResistanceGrowsTheWireUntilTheThicknessIsReached)
     EXPECT_NE(R.sec, R.w);
 }
 
-// The engine reuses mutual inductances instead of evaluating every pair; its results must be
-// those of the plain summation, to every decimal shown.
+// The engine groups the pairs of turns by layers and distance instead of adding them one by one;
+// its results must be those of the plain summation, to every decimal the program can show.
 TEST(Multilayer, SameResultsAsPlainSummation)
 {
     using Routine = std::function<void(TCoil1Result&)>;
@@ -192,8 +193,10 @@ TEST(Multilayer, SameResultsAsPlainSummation)
     } cases[] = {
         {"turns 36", [](TCoil1Result& R) { MultilayerTurns(R, 10, 10, 0.5L, 0.55L, 10); },
             [](TCoil1Result& R) { ref::MultilayerTurns(R, 10, 10, 0.5L, 0.55L, 10); }},
-        {"turns 3000", [](TCoil1Result& R) { MultilayerTurns(R, 20, 20, 0.2L, 0.24L, 151430); },
+        {"turns 3000 in 37 layers", [](TCoil1Result& R) { MultilayerTurns(R, 20, 20, 0.2L, 0.24L, 151430); },
             [](TCoil1Result& R) { ref::MultilayerTurns(R, 20, 20, 0.2L, 0.24L, 151430); }},
+        {"turns 3200 in 80 layers", [](TCoil1Result& R) { MultilayerTurns(R, 8, 4.8L, 0.1L, 0.12L, 113700); },
+            [](TCoil1Result& R) { ref::MultilayerTurns(R, 8, 4.8L, 0.1L, 0.12L, 113700); }},
         {"turns one per layer", [](TCoil1Result& R) { MultilayerTurns(R, 0, 1, 0.5L, 0.6L, 5); },
             [](TCoil1Result& R) { ref::MultilayerTurns(R, 0, 1, 0.5L, 0.6L, 5); }},
         {"turns 7 per layer", [](TCoil1Result& R) { MultilayerTurns(R, 4, 2.2L, 0.27L, 0.31L, 20); },
@@ -202,6 +205,8 @@ TEST(Multilayer, SameResultsAsPlainSummation)
             [](TCoil1Result& R) { ref::MultilayerInductance(R, 10, 3.1L, 0.93L, 0.5L, 2.5L); }},
         {"inductance thin", [](TCoil1Result& R) { MultilayerInductance(R, 20, 20, 0.2L, 0.3L, 5); },
             [](TCoil1Result& R) { ref::MultilayerInductance(R, 20, 20, 0.2L, 0.3L, 5); }},
+        {"inductance 2962 turns in 64 layers", [](TCoil1Result& R) { MultilayerInductance(R, 12, 5, 0.08L, 0.1L, 6.72L); },
+            [](TCoil1Result& R) { ref::MultilayerInductance(R, 12, 5, 0.08L, 0.1L, 6.72L); }},
         {"inductance below table", [](TCoil1Result& R) { MultilayerInductance(R, 12, 7, 0.05L, 0.07L, 1); },
             [](TCoil1Result& R) { ref::MultilayerInductance(R, 12, 7, 0.05L, 0.07L, 1); }},
         {"by resistance, whole table", [](TCoil1Result& R) { MultilayerTurnsByResistance(2, R, 20, 20, 0, 1000); },
@@ -218,9 +223,12 @@ TEST(Multilayer, SameResultsAsPlainSummation)
             [](TCoil1Result& R) { ref::MultilayerInductanceByResistance(R, 10, 10, 0.5L, 0.6L, 3); }},
         {"inductance by resistance, wide", [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 20, 20, 2, 0.3L, 2); },
             [](TCoil1Result& R) { ref::MultilayerInductanceByResistance(R, 20, 20, 2, 0.3L, 2); }},
+        {"inductance by resistance, 2603 turns in 66 layers",
+            [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 8, 4.8L, 800, 0.12L, 5); },
+            [](TCoil1Result& R) { ref::MultilayerInductanceByResistance(R, 8, 4.8L, 800, 0.12L, 5); }},
     };
-    // 18 decimals keep practically every bit: the sums must agree to the last one.
-    for (const uint32_t decimals : {3u, 18u}) {
+    // 8 decimals are the most the options offer; an inductance of 1e5 µH then shows 14 digits.
+    for (const uint32_t decimals : {3u, 8u}) {
         AccuracyGuard acc(decimals);
         for (const auto& c : cases) {
             TCoil1Result a, b;
@@ -231,43 +239,84 @@ TEST(Multilayer, SameResultsAsPlainSummation)
     }
 }
 
-// Windings that used to be summed for minutes before the turns limit faulted: each now stops
-// before its work exceeds the budget. The Coil tab's routines report no winding, the Inductance
-// tab's fail.
-TEST(Multilayer, WindingsBeyondTheWorkEndAtOnce)
+// Real thin-wire windings of up to 50 000 turns, each answered; the expected values are those of
+// the plain summation, run once outside the tests (minutes each).
+TEST(Multilayer, LargeWindingsGiveThePlainSummationsResults)
+{
+    AccuracyGuard acc(3);
+    const struct {
+        const char* what;
+        long double D, l, c, k, Lt;
+        long double turns, layers, wireLength, resistance;
+    } turns[] = {
+        {"induction pickup, 2 H", 6, 10, 0.05L, 0.062L, 2e6L, 18537, 116, 765.132L, 6819.373L},
+        {"ignition-coil secondary, 5 H", 25, 50, 0.07L, 0.08L, 5e6L, 21386, 35, 1863.595L, 8474.296L},
+        {"ignition-coil secondary, 10 H", 25, 50, 0.07L, 0.08L, 1e7L, 29753, 48, 2692.809L, 12244.969L},
+        {"1 H on a 1 m former", 10, 1000, 0.5L, 0.55L, 1e6L, 49825, 28, 3925.52L, 349.869L},
+    };
+    for (const auto& c : turns) {
+        TCoil1Result R;
+        MultilayerTurns(R, c.D, c.l, c.c, c.k, c.Lt);
+        EXPECT_EQ(R.w, c.turns) << c.what;
+        EXPECT_EQ(R.sec, c.layers) << c.what;
+        EXPECT_EQ(R.thd, c.wireLength) << c.what;
+        EXPECT_EQ(R.fourth, c.resistance) << c.what;
+    }
+
+    // 2 H within 3 kOhm: 0.09 mm wire (0.12 mm with type-2 insulation).
+    TCoil1Result R;
+    MultilayerTurnsByResistance(2, R, 20, 20, 3000, 2e6L);
+    EXPECT_EQ(R.w, 11028);
+    EXPECT_EQ(R.sec, 67);
+    EXPECT_EQ(R.thd, 969.121L);
+    EXPECT_EQ(R.fourth, 0.09L);
+    EXPECT_EQ(R.five, 0.12L);
+
+    // A relay bobbin: 80 layers of 322 turns and the first of the 81st, about 3.84 H.
+    for (const auto& [decimals, inductance, atThreshold] : {
+             std::tuple{3u, 3844727.837L, 3733230.692L},
+             std::tuple{8u, 3844727.83713324L, 3733230.69191377L},
+         }) {
+        AccuracyGuard digits(decimals);
+        MultilayerInductance(R, 10, 20, 0.05L, 0.062L, 5);
+        EXPECT_EQ(R.w, inductance) << decimals;
+        EXPECT_EQ(R.sec, atThreshold) << decimals;
+        EXPECT_EQ(R.thd, 25761);
+        EXPECT_EQ(R.fourth, 26083);
+    }
+}
+
+// Windings whose sum would keep the user waiting are refused with a fault of their own. The
+// Inductance tab's turns follow from the data, so those routines refuse before any work.
+TEST(Multilayer, WindingsBeyondTheLimitAreRefused)
 {
     AccuracyGuard acc(3);
     using Call = std::function<void(TCoil1Result&)>;
     const struct {
         const char* what;
         Call call;
-    } notRealizable[] = {
-        {"turns for 1e8 µH", [](TCoil1Result& R) { MultilayerTurns(R, 10, 10, 0.5L, 0.55L, 1e8L); }},
+    } cases[] = {
         {"turns for 1e12 µH", [](TCoil1Result& R) { MultilayerTurns(R, 10, 10, 0.5L, 0.55L, 1e12L); }},
-        {"turns, a wide winding", [](TCoil1Result& R) { MultilayerTurns(R, 10, 1000, 0.5L, 0.55L, 1e12L); }},
-        {"turns, one per layer", [](TCoil1Result& R) { MultilayerTurns(R, 10, 0.6L, 0.5L, 0.55L, 1e12L); }},
         {"by resistance for 1e12 µH", [](TCoil1Result& R) { MultilayerTurnsByResistance(2, R, 10, 10, 1e12L, 1e12L); }},
-    };
-    for (const auto& c : notRealizable) {
-        TCoil1Result R;
-        c.call(R);
-        EXPECT_EQ(R.w, 0) << c.what;
-        EXPECT_GT(R.thd, 0) << c.what << ": the fields describe the winding summed";
-    }
-    const struct {
-        const char* what;
-        Call call;
-    } failing[] = {
         {"inductance of a 1e12 mm thick winding", [](TCoil1Result& R) { MultilayerInductance(R, 10, 10, 0.5L, 0.55L, 1e12L); }},
         {"inductance by resistance, limit 1e12 ohm",
             [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 4.54L, 8.62L, 1e12L, 2.78L, 3.08L); }},
-        {"inductance by resistance, spacing 1e-12 mm",
-            [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 34.66L, 1, 43.18L, 1e-12L, 28.54L); }},
     };
-    for (const auto& c : failing) {
+    for (const auto& c : cases) {
         TCoil1Result R;
-        EXPECT_THROW(c.call(R), EMathError) << c.what;
+        EXPECT_THROW(c.call(R), EWindingTooLarge) << c.what;
     }
+}
+
+// One turn per layer: n turns cost n(n + 1)/2 mutual inductances, 9 997 156 for 4471 turns and
+// 10 001 628 for 4472. The counting pass and the sum itself must not both spend the limit.
+TEST(Multilayer, LimitCountsMutualInductances)
+{
+    AccuracyGuard acc(3);
+    TCoil1Result R;
+    MultilayerInductance(R, 10, 5, 3.0L, 3.1L, 4471 * 3.1L);
+    EXPECT_EQ(R.thd, 4471);
+    EXPECT_THROW(MultilayerInductance(R, 10, 5, 3.0L, 3.1L, 4471 * 3.1L + 0.1L), EWindingTooLarge);
 }
 
 TEST(Multilayer, FaultyInputsRaiseMathErrors)

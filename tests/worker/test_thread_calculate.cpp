@@ -222,6 +222,20 @@ TEST_F(Worker, MultilayerInductanceRangeInMillihenry)
     EXPECT_NEAR(static_cast<long double>(host.record.Induct), std::sqrt(r.w * r.sec), 1e-12L);
 }
 
+TEST_F(Worker, MultilayerWindingBeyondTheLimitIsRefusedInTheLog)
+{
+    TIData d{};
+    d.Dm = 10;
+    d.Dm_l = 10;
+    d.Dm_w = 0.5L;
+    d.k = 0.55L;
+    d.Dm_c = 1e6L; // a winding a kilometre thick
+    Run(d, 4, 0, 1);
+    EXPECT_TRUE(host.errors.isEmpty());
+    EXPECT_EQ(host.lines, QStringList{"=>The winding has too many layers to compute!"});
+    EXPECT_GE(host.givenBack, 1);
+}
+
 TEST_F(Worker, MissingMaterialSelectionFailsAfterEarlierLines)
 {
     TIData d = SingleLayerCoil();
