@@ -1,5 +1,6 @@
-// Single-layer coil: the turns search for a wanted inductance, and the helix integral that each
-// of its steps evaluates.
+// Single-layer coil: the helix integral and the searches that evaluate it, each beside its
+// one-thread twin.
+#include "bench/one_thread_twin.h"
 #include "engine/_calculate.h"
 #include "engine/_calculate_one_layer.h"
 #include "engine/_const.h"
@@ -11,6 +12,20 @@ namespace {
 // Former 9.45 mm, wire 0.5 mm (0.55 mm insulated), pitch 1 mm: Dc = 10 mm.
 constexpr long double D = 9.45L, d = 0.5L, k = 0.55L, p = 1;
 
+void Report(benchmark::State& state, const TCoil1Result& R)
+{
+    state.counters["turns"] = static_cast<double>(R.w);
+    state.counters["sec"] = static_cast<double>(R.sec);
+}
+
+void BM_HelixInductance50(benchmark::State& state)
+{
+    long double wire = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(HelixInductance(wire, d, D + k, p, 50));
+}
+BENCHMARK_WITH_ONE_THREAD_TWIN(BM_HelixInductance50, benchmark::kMicrosecond);
+
 void BM_SingleLayerTurns50(benchmark::State& state)
 {
     InitMeasure.dwAccuracy = 6;
@@ -20,16 +35,47 @@ void BM_SingleLayerTurns50(benchmark::State& state)
         SingleLayerTurns(R, D, d, k, p, wanted);
         benchmark::DoNotOptimize(R);
     }
-    state.counters["turns"] = static_cast<double>(R.w);
+    Report(state, R);
 }
-BENCHMARK(BM_SingleLayerTurns50)->Unit(benchmark::kMillisecond);
+BENCHMARK_WITH_ONE_THREAD_TWIN(BM_SingleLayerTurns50, benchmark::kMillisecond);
 
-void BM_HelixInductance50(benchmark::State& state)
+// Coils of the "Winding length" variant: 10 µH on a former of 10 mm, 30 mm long, and 1 µH on
+// 20 mm, 10 mm long.
+void BM_SingleLayerWireDiameter10uH(benchmark::State& state)
 {
-    long double wire = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(HelixInductance(wire, d, D + k, p, 50));
+    InitMeasure.dwAccuracy = 6;
+    TCoil1Result R;
+    for (auto _ : state) {
+        SingleLayerWireDiameter(R, 10, 30, 10);
+        benchmark::DoNotOptimize(R);
+    }
+    Report(state, R);
 }
-BENCHMARK(BM_HelixInductance50)->Unit(benchmark::kMicrosecond);
+BENCHMARK_WITH_ONE_THREAD_TWIN(BM_SingleLayerWireDiameter10uH, benchmark::kMillisecond);
+
+void BM_SingleLayerWireDiameter1uH(benchmark::State& state)
+{
+    InitMeasure.dwAccuracy = 6;
+    TCoil1Result R;
+    for (auto _ : state) {
+        SingleLayerWireDiameter(R, 20, 10, 1);
+        benchmark::DoNotOptimize(R);
+    }
+    Report(state, R);
+}
+BENCHMARK_WITH_ONE_THREAD_TWIN(BM_SingleLayerWireDiameter1uH, benchmark::kMillisecond);
+
+// A hexagonal former of the same winding diameter, 2 µH.
+void BM_PolygonTurns(benchmark::State& state)
+{
+    InitMeasure.dwAccuracy = 6;
+    TCoil1Result R;
+    for (auto _ : state) {
+        PolygonTurns(6, R, D, d, k, p, 2);
+        benchmark::DoNotOptimize(R);
+    }
+    Report(state, R);
+}
+BENCHMARK_WITH_ONE_THREAD_TWIN(BM_PolygonTurns, benchmark::kMillisecond);
 
 } // namespace
