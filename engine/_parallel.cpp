@@ -1,13 +1,17 @@
 #include "engine/_parallel.h"
 
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
 #include <cfenv>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <exception>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace parallel {
@@ -20,22 +24,6 @@ int Cores()
 {
     static const int cores = std::max(1, QThread::idealThreadCount());
     return cores;
-}
-
-// The calling thread works along, so the pool holds one thread fewer than the machine has cores.
-// Created at the first calculation, it lasts as long as the program, and its threads never expire:
-// no calculation waits for a thread to start.
-QThreadPool& Pool()
-{
-    struct EnginePool : QThreadPool {
-        EnginePool()
-        {
-            setExpiryTimeout(-1);
-            setMaxThreadCount(Cores() - 1);
-        }
-    };
-    static EnginePool pool;
-    return pool;
 }
 
 // One ForEach call, shared with the pool's threads that help in it. A helper that starts only after
@@ -81,13 +69,94 @@ void Work(Run& run, bool helper)
 
 void Help(const std::shared_ptr<Run>& run)
 {
-    // A pool thread keeps the control word it was started with; the pieces must round as the caller does.
+    // A pool thread keeps the control word it started with; the pieces must round as the caller's.
     std::fenv_t own;
     std::fegetenv(&own);
     std::fesetenv(&run->env);
     std::feclearexcept(FE_ALL_EXCEPT);
     Work(*run, true);
     std::fesetenv(&own);
+}
+
+// Waits up to half a millisecond for ready(), yielding but never asleep: the next integral's pieces
+// follow within microseconds, and on a busy machine a sleeping thread may wake only milliseconds
+// after it is called, longer than a whole integral takes.
+template <class Ready>
+bool StayAwakeFor(const Ready& ready)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(500);
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+// The pool's threads, one fewer than the machine has cores since the calling thread works along.
+// They start with the first calculation and last as long as the program. A thread that has done
+// its share stays awake a moment for the next: a search evaluates coil after coil.
+class Pool {
+public:
+    explicit Pool(int threads)
+    {
+        for (int t = 0; t < threads; ++t)
+            threads_.emplace_back([this] { Serve(); });
+    }
+
+    ~Pool()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_)
+            t.join();
+    }
+
+    void Post(const std::shared_ptr<Run>& run, int helpers)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            for (int h = 0; h < helpers; ++h)
+                waiting_.push_back(run);
+            queued_ += helpers;
+        }
+        wake_.notify_all();
+    }
+
+private:
+    void Serve()
+    {
+        for (;;) {
+            StayAwakeFor([this] { return queued_.load(std::memory_order_relaxed) > 0; });
+            std::shared_ptr<Run> run;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+                if (stopping_)
+                    return;
+                run = std::move(waiting_.front());
+                waiting_.pop_front();
+                --queued_;
+            }
+            Help(run);
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<Run>> waiting_;
+    std::atomic<int> queued_{0};
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+Pool& ThePool()
+{
+    static Pool pool(Cores() - 1);
+    return pool;
 }
 
 } // namespace
@@ -103,11 +172,11 @@ void ForEach(int count, const std::function<void(int)>& piece)
         return;
     }
     const auto run = std::make_shared<Run>(count, piece);
-    for (int h = 0; h < helpers; ++h)
-        Pool().start([run] { Help(run); });
+    ThePool().Post(run, helpers);
     Work(*run, false);
-    for (int finished; (finished = run->finished.load()) < count;)
-        run->finished.wait(finished);
+    if (!StayAwakeFor([&] { return run->finished.load() == count; }))
+        for (int finished; (finished = run->finished.load()) < count;)
+            run->finished.wait(finished);
     if (const int raised = run->raised.load())
         std::feraiseexcept(raised);
     if (const int lowest = run->lowestThrown.load(); lowest < count)
