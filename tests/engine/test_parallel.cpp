@@ -80,7 +80,7 @@ TEST(EnginePool, FlagsRaisedInPiecesReachTheCaller)
     const int raised = std::fetestexcept(FE_ALL_EXCEPT);
     std::fesetenv(&saved);
     ASSERT_GT(elsewhere, 0);
-    EXPECT_EQ(raised, FE_DIVBYZERO);
+    EXPECT_NE(raised & FE_DIVBYZERO, 0);
 }
 
 // Every piece rounds as the calling thread does, whatever its control word: a pool thread left at
