@@ -1,5 +1,6 @@
 // The slowest inputs found for each search of the engine, realistic and extreme. Every one must
 // answer (a result, "not realizable", a refusal or a fault) within about a second.
+#include "bench/one_thread_twin.h"
 #include "engine/EMathError.h"
 #include "engine/_calculate.h"
 #include "engine/_const.h"
@@ -26,9 +27,15 @@ void Run(benchmark::State& state, const std::function<void(TCoil1Result&)>& rout
     state.counters["w"] = static_cast<double>(R.w);
 }
 
+#define WORST_CASE_BODY(name, ...)                                                                 \
+    void name(benchmark::State& state) { Run(state, [](TCoil1Result& R) { (void)R; __VA_ARGS__; }); }
 #define WORST_CASE(name, ...)                                                                      \
-    void name(benchmark::State& state) { Run(state, [](TCoil1Result& R) { (void)R; __VA_ARGS__; }); } \
+    WORST_CASE_BODY(name, __VA_ARGS__)                                                             \
     BENCHMARK(name)->Unit(benchmark::kMillisecond)
+// A search whose helix integrals run on the engine's threads, beside its one-thread twin.
+#define THREADED_WORST_CASE(name, ...)                                                             \
+    WORST_CASE_BODY(name, __VA_ARGS__)                                                             \
+    BENCHMARK_WITH_ONE_THREAD_TWIN(name, benchmark::kMillisecond)
 
 // Multilayer: the limit of mutual inductances refuses each of these, the Inductance tab's before
 // any work; the one-per-layer winding is the largest it allows, the tight spacing is answered.
@@ -47,12 +54,12 @@ WORST_CASE(BM_MultilayerInductanceByResistance_TightSpacing,
 WORST_CASE(BM_MultilayerTurns_4000Turns, MultilayerTurns(R, 20, 20, 0.2L, 0.24L, 300000));
 
 // Single-layer searches: the wire-diameter search runs a turns search per wire it tries.
-WORST_CASE(BM_SingleLayerWireDiameter_LongCoil, SingleLayerWireDiameter(R, 10, 150, 200));
-WORST_CASE(BM_SingleLayerWireDiameter_NoWireWinds, SingleLayerWireDiameter(R, 10, 1000, 1));
-WORST_CASE(BM_SingleLayerWireDiameter_Tiny, SingleLayerWireDiameter(R, 1e-12L, 5, 1e-12L));
-WORST_CASE(BM_SingleLayerTurns_1e300uH, SingleLayerTurns(R, 10, 0.5L, 0.55L, 0.55L, 1e300L));
-WORST_CASE(BM_SingleLayerTurns_1em300uH, SingleLayerTurns(R, 10, 0.5L, 0.55L, 0.55L, 1e-300L));
-WORST_CASE(BM_PolygonTurns_1em300uH, PolygonTurns(6, R, 10, 0.5L, 0.55L, 0.55L, 1e-300L));
+THREADED_WORST_CASE(BM_SingleLayerWireDiameter_LongCoil, SingleLayerWireDiameter(R, 10, 150, 200));
+THREADED_WORST_CASE(BM_SingleLayerWireDiameter_NoWireWinds, SingleLayerWireDiameter(R, 10, 1000, 1));
+THREADED_WORST_CASE(BM_SingleLayerWireDiameter_Tiny, SingleLayerWireDiameter(R, 1e-12L, 5, 1e-12L));
+THREADED_WORST_CASE(BM_SingleLayerTurns_1e300uH, SingleLayerTurns(R, 10, 0.5L, 0.55L, 0.55L, 1e300L));
+THREADED_WORST_CASE(BM_SingleLayerTurns_1em300uH, SingleLayerTurns(R, 10, 0.5L, 0.55L, 0.55L, 1e-300L));
+THREADED_WORST_CASE(BM_PolygonTurns_1em300uH, PolygonTurns(6, R, 10, 0.5L, 0.55L, 0.55L, 1e-300L));
 
 // Stepping searches run to their limits.
 WORST_CASE(BM_LoopDiameter_Unreachable, R.w = LoopDiameterForInductance(1, 1e6L));

@@ -1,6 +1,8 @@
 #include "engine/_calculate_one_layer.h"
 #include "engine/EMathError.h"
+#include "engine/_parallel.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -106,6 +108,37 @@ inline void CosinesAround(long double A, long double phi, long double& cosMinus,
     cosPlus = CosQuadrant(k, r + phi);
 }
 
+// Sub-intervals of the integral.
+constexpr int Parts = 16;
+
+// Simpson's rule on [s0, s1], where G is G0 and G1 at the ends: the panels double until the estimate
+// changes by no more than tolerance (relative), and at least to 512.
+template <class Integrand>
+long double Simpson(const Integrand& G, long double s0, long double s1, long double G0, long double G1,
+                    long double tolerance)
+{
+    const long double H = s1 - s0;
+    long n = 1;
+    long double h = H;
+    long double ends = G0 + G1;
+    long double previous = ends * H / 2.0L;
+    long double change = 2.0L * tolerance;
+    while (change > tolerance || n < 512) {
+        if (n >= PanelLimit)
+            mathchk::fault("helix integral does not converge");
+        n *= 2;
+        h /= 2.0L;
+        long double mid = 0.0L;
+        for (long i = 1; i <= n / 2; ++i)
+            mid += G(s0 + (2 * i - 1) * h);
+        const long double estimate = (ends + 4.0L * mid) * h / 3.0L;
+        change = std::fabs(div(estimate, previous) - 1.0L);
+        previous = estimate;
+        ends += 2.0L * mid;
+    }
+    return previous;
+}
+
 } // namespace
 
 long double HelixIntegrand(long double u, long double theta, long double sinPsi, long double cos2Psi,
@@ -140,36 +173,33 @@ long double HelixIntegral(long double tolerance, long double d, long double a, l
 
     // The integrand peaks at s = 0 (the two filaments are closest there), so the sub-intervals
     // double in length from a short first one: [0, len/2^15], then up to len/2^14, ..., up to len.
-    // Each gets Simpson's rule, the panels doubling until the estimate settles.
     long double total = 0.0L;
-    long double s0 = 0.0L;
-    long double s1 = len / 32768.0L;
-    long double G1 = G(s0);
-    for (int part = 0; part < 16; ++part) {
-        const long double H = s1 - s0;
-        long n = 1;
-        long double h = H;
-        const long double G0 = G1; // G at the end of the previous sub-interval
-        G1 = G(s1);
-        long double ends = G0 + G1;
-        long double previous = ends * H / 2.0L;
-        long double change = 2.0L * tolerance;
-        while (change > tolerance || n < 512) {
-            if (n >= PanelLimit)
-                mathchk::fault("helix integral does not converge");
-            n *= 2;
-            h /= 2.0L;
-            long double mid = 0.0L;
-            for (long i = 1; i <= n / 2; ++i)
-                mid += G(s0 + (2 * i - 1) * h);
-            const long double estimate = (ends + 4.0L * mid) * h / 3.0L;
-            change = std::fabs(div(estimate, previous) - 1.0L);
-            previous = estimate;
-            ends += 2.0L * mid;
+    if (parallel::Threads() == 1) {
+        // Each sub-interval takes G at its start from the end of the one before.
+        long double s0 = 0.0L;
+        long double s1 = len / 32768.0L;
+        long double G1 = G(s0);
+        for (int part = 0; part < Parts; ++part) {
+            const long double G0 = G1;
+            G1 = G(s1);
+            total += Simpson(G, s0, s1, G0, G1, tolerance);
+            s0 = s1;
+            s1 = 2.0L * s1;
         }
-        total += previous;
-        s0 = s1;
-        s1 = 2.0L * s1;
+    } else {
+        // The sub-intervals side by side, each with both its ends, and their contributions added in
+        // the same order as above: the same sum to the bit.
+        std::array<long double, Parts + 1> ends{0.0L, len / 32768.0L};
+        for (int part = 2; part <= Parts; ++part)
+            ends[part] = 2.0L * ends[part - 1];
+        std::array<long double, Parts> contribution{};
+        parallel::ForEach(Parts, [&](int part) {
+            const long double G0 = G(ends[part]);
+            const long double G1 = G(ends[part + 1]);
+            contribution[part] = Simpson(G, ends[part], ends[part + 1], G0, G1, tolerance);
+        });
+        for (const long double c : contribution)
+            total += c;
     }
     // µ0/4π = 1e-7 H/m; in µH.
     return mathchk::finite(0.1L * total);

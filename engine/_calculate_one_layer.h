@@ -17,7 +17,8 @@ constexpr long double OverlappingTurns = 1e200L;
 // Inductance, µH, of a helix of radius a, pitch angle psi and filament length len (metres, radians)
 // wound of wire of diameter d (metres); OverlappingTurns when adjacent turns would overlap.
 // tolerance is the relative change below which a sub-interval's Simpson refinement (at least 512
-// panels) stops.
+// panels) stops. The sub-intervals run side by side on the engine's threads; the result is the
+// same to the bit as on one.
 long double HelixIntegral(long double tolerance, long double d, long double a, long double psi, long double len);
 
 // Inductance, µH, not rounded, of the helical model of N turns of wire d on a winding diameter D

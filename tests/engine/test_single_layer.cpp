@@ -2,11 +2,17 @@
 #include "engine/_calculate.h"
 #include "engine/_calculate_one_layer.h"
 #include "engine/_const.h"
+#include "engine/_parallel.h"
 
 #include <gtest/gtest.h>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -321,6 +327,105 @@ TEST_F(SingleLayer, BadInputFails)
     };
     for (const auto& c : cases)
         EXPECT_THROW(c.run(), EMathError) << c.name;
+}
+
+// The 80 bits of an extended number: the same bits, not merely equal values.
+std::array<unsigned char, 10> Bits(long double x)
+{
+    static_assert(std::numeric_limits<long double>::digits == 64, "x87 extended");
+    std::array<unsigned char, 10> bits;
+    std::memcpy(bits.data(), &x, bits.size());
+    return bits;
+}
+
+using Values = std::vector<long double>;
+
+Values OnOneThread(const std::function<Values()>& calculate)
+{
+    const parallel::OneThread one;
+    return calculate();
+}
+
+void ExpectSameBits(const Values& got, const Values& want, const std::string& name)
+{
+    ASSERT_EQ(got.size(), want.size()) << name;
+    for (size_t i = 0; i < got.size(); ++i)
+        EXPECT_EQ(Bits(got[i]), Bits(want[i])) << name << ", value " << i;
+}
+
+Values Helix(long double d, long double D, long double p, long double N)
+{
+    long double wire = 0;
+    const long double L = HelixInductance(wire, d, D, p, N);
+    return {L, wire};
+}
+
+// The integral's sub-intervals on the engine's threads give what the plain integral on one thread
+// gives, to the last bit: for single coils, and for every coil a search walks through on its way.
+TEST_F(SingleLayer, ThreadsGiveTheBitsOfOneThread)
+{
+    Decimals(18);
+    const struct { const char* name; std::function<Values()> calculate; } cases[] = {
+        {"helix example", [] { return Helix(0.5L, 10, 1, 10); }},
+        {"flat turn", [] { return Helix(0.5L, 10, 0, 1); }},
+        {"half a turn", [] { return Helix(1, 20, 2.5L, 0.5L); }},
+        {"close-wound 50 turns", [] { return Helix(0.5L, 10.55L, 0.55L, 50); }},
+        {"fine wire, 1000 turns", [] { return Helix(0.1L, 100, 0.2L, 1000); }},
+        {"straight wire", [] { return Values{HelixIntegral(10000, 0.0005L, 0.005L, Pi / 2, 0.1L)}; }},
+        {"integral to a tight tolerance", [] { return Values{HelixIntegral(1e-12L, 0.0005L, 0.005L, 0.03L, 0.1L)}; }},
+        {"turns search", [] {
+             long double wire = 0;
+             const long double N = TurnsForInductance(wire, 10, 0.5L, 1, 0.66671L);
+             return Values{N, wire};
+         }},
+        {"polygon turns search", [] {
+             long double wire = 0;
+             const long double N = TurnsForInductancePolygon(wire, 10, 0.5L, 1, 6, 2);
+             return Values{N, wire};
+         }},
+        {"wire diameter, 10 uH on 10 mm x 30 mm", [] {
+             TCoil1Result R;
+             SingleLayerWireDiameter(R, 10, 30, 10);
+             return Values{R.w, R.sec, R.thd};
+         }},
+        {"wire diameter, 1 uH on 20 mm x 10 mm", [] {
+             TCoil1Result R;
+             SingleLayerWireDiameter(R, 20, 10, 1);
+             return Values{R.w, R.sec, R.thd};
+         }},
+    };
+    for (const auto& c : cases)
+        ExpectSameBits(c.calculate(), OnOneThread(c.calculate), c.name);
+}
+
+// The worker calls the engine while tests or another calculation may too, and a calculation may
+// run inside a piece of another: every caller gets its own coil's bits.
+TEST_F(SingleLayer, ThreadsServeSeveralCallersAtOnce)
+{
+    const struct { long double d, D, p, N; } coils[] = {
+        {0.5L, 10, 1, 10}, {0.5L, 10.55L, 0.55L, 50}, {1, 20, 2.5L, 3}, {0.2L, 5.23L, 0.3L, 200}};
+    std::vector<Values> plain;
+    for (const auto& c : coils)
+        plain.push_back(OnOneThread([&] { return Helix(c.d, c.D, c.p, c.N); }));
+
+    std::vector<Values> fromThreads(std::size(coils)), fromPieces(std::size(coils));
+    {
+        std::vector<std::jthread> callers;
+        for (size_t i = 0; i < std::size(coils); ++i)
+            callers.emplace_back([&, i] {
+                const auto& c = coils[i];
+                for (int repeat = 0; repeat < 3; ++repeat)
+                    fromThreads[i] = Helix(c.d, c.D, c.p, c.N);
+            });
+    }
+    parallel::ForEach(static_cast<int>(std::size(coils)), [&](int i) {
+        const auto& c = coils[i];
+        fromPieces[i] = Helix(c.d, c.D, c.p, c.N);
+    });
+    for (size_t i = 0; i < std::size(coils); ++i) {
+        ExpectSameBits(fromThreads[i], plain[i], "caller thread " + std::to_string(i));
+        ExpectSameBits(fromPieces[i], plain[i], "piece " + std::to_string(i));
+    }
 }
 
 } // namespace
