@@ -154,17 +154,33 @@ int TXPBar::ContentHeight() const
 
 QRect TXPBar::HeaderRect() const { return QRect(0, 0, width(), HeaderHeight()); }
 
+// Every item's rectangle in one pass: each caption's wrapped height is measured once, however
+// many items lie above it (a paint or a mouse move asks for them all).
+std::vector<QRect> TXPBar::ItemRects() const
+{
+    std::vector<QRect> rects(FItems.size());
+    if (FCollapsed)
+        return rects;
+    int top = HeaderHeight() + ItemsTopMargin;
+    for (int i = 0; i < ItemCount(); ++i) {
+        if (!FItems[i].visible)
+            continue;
+        rects[i] = QRect(0, top, width(), ItemHeight(i));
+        top += rects[i].height();
+    }
+    return rects;
+}
+
 QRect TXPBar::ItemRect(int index) const
 {
     if (FCollapsed || !ItemVisible(index))
         return QRect();
-    int top = HeaderHeight() + ItemsTopMargin;
-    for (int i = 0; i < index; ++i)
-        top += FItems[i].visible ? ItemHeight(i) : 0;
-    return QRect(0, top, width(), ItemHeight(index));
+    return ItemRects()[index];
 }
 
-QRect TXPBar::ItemTextRect(int index) const { return ItemRect(index).adjusted(TextIndent, 0, -TextIndent, 0); }
+QRect TXPBar::ItemTextRect(int index) const { return TextRectOf(ItemRect(index)); }
+
+QRect TXPBar::TextRectOf(const QRect& item) { return item.adjusted(TextIndent, 0, -TextIndent, 0); }
 
 QSize TXPBar::sizeHint() const { return QSize(width(), ContentHeight()); }
 
@@ -186,8 +202,9 @@ int TXPBar::HitTest(const QPoint& pos) const
 {
     if (HeaderRect().contains(pos))
         return HitHeader;
+    const std::vector<QRect> items = ItemRects();
     for (int i = 0; i < ItemCount(); ++i)
-        if (ItemRect(i).contains(pos))
+        if (items[i].contains(pos))
             return i;
     return HitNothing;
 }
@@ -232,8 +249,9 @@ void TXPBar::paintEvent(QPaintEvent*)
         return;
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setFont(FItemFont);
+    const std::vector<QRect> items = ItemRects();
     for (int i = 0; i < ItemCount(); ++i) {
-        const QRect r = ItemRect(i);
+        const QRect& r = items[i];
         if (r.isEmpty())
             continue;
         const QRect frame = r.adjusted(4, 1, -5, -1);
@@ -248,7 +266,7 @@ void TXPBar::paintEvent(QPaintEvent*)
         } else {
             p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
         }
-        p.drawText(ItemTextRect(i), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, FItems[i].caption);
+        p.drawText(TextRectOf(r), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, FItems[i].caption);
     }
 }
 

@@ -71,6 +71,9 @@ private:
     };
     int HeaderHeight() const;
     int ItemHeight(int index) const;
+    // Rectangles of all items, empty for the hidden ones (all of them while collapsed).
+    std::vector<QRect> ItemRects() const;
+    static QRect TextRectOf(const QRect& item);
     int ChevronWidth() const;
     // -2 for the header, an item position, or -1 for nothing.
     int HitTest(const QPoint& pos) const;
