@@ -268,6 +268,49 @@ TEST_F(CoilEditsTest, AwgPickList)
     EXPECT_EQ(Control<TNumEditX>(w, "NumEditX4")->Value(), before);
 }
 
+// A gauge is named in the block only beside its own diameter: a size typed after the pick is
+// another wire. AWG 26 is 0.127 mm x 92^(10/39) = 0.40489 mm, shown as 0.405.
+TEST_F(CoilEditsTest, WireLineNamesThePickedGaugeOnlyBesideItsDiameter)
+{
+    struct Case {
+        const char* name;
+        int form, wireRow;
+        Rows rows;            // the other inputs
+        long double typed;    // typed into the wire edit after the pick; 0: the pick stands
+        const char* wireLine;
+    };
+    const Rows singleLayer = {{1, 10}, {3, 1.1L}, {5, 1}};
+    const Rows multilayer = {{1, 10}, {2, 10}, {4, 1.1L}};
+    const Case cases[] = {
+        {"single-layer, the picked gauge", 1, 2, singleLayer, 0, "\tWire diameter d: 0.405 mm (AWG-26)"},
+        {"single-layer, another diameter typed", 1, 2, singleLayer, 1, "\tWire diameter d: 1 mm"},
+        {"single-layer, the gauge's diameter typed as shown", 1, 2, singleLayer, 0.405L, "\tWire diameter d: 0.405 mm (AWG-26)"},
+        {"multilayer, the picked gauge", 4, 3, multilayer, 0, "\tWire diameter d: 0.405 mm (AWG-26)"},
+        {"multilayer, another diameter typed", 4, 3, multilayer, 0.063L, "\tWire diameter d: 0.063 mm"},
+    };
+    T_Spirex& w = Open();
+    Activate();
+    w.IsAWG = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Select(c.form);
+        Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(0);
+        Fill(c.rows);
+        RightClick(Edit(c.wireRow));
+        Pick(Control<QComboBox>(w, "sComboBox3"), "26");
+        ASSERT_EQ(w.AWG, 26);
+        if (c.typed != 0)
+            Edit(c.wireRow)->SetValue(c.typed);
+        Control<TRichEdit>(w, "RichEdit1")->ClearAll();
+        Calculate();
+        ExpectIdle();
+        const QStringList lines = LogLines();
+        const QStringList wire = lines.filter(QStringLiteral("\tWire diameter d:"));
+        ASSERT_EQ(wire.size(), 1) << lines.join('|').toStdString();
+        EXPECT_EQ(wire.first().toStdString(), c.wireLine);
+    }
+}
+
 TEST_F(CoilEditsTest, WhichListARightClickOpens)
 {
     T_Spirex& w = Open();
