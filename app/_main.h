@@ -246,7 +246,6 @@ private:
     bool FShown = false;       // FormShow has run
     bool FCalculating = false;
     QPointer<TThreadCalculate> FWorker; // the running calculation, if any
-    bool FTerminating = false; // ended by File > Exit: no closing writes
 
     // --- Coil-form bar and pages ---
     void JvXPBar1ItemClick(int index);
