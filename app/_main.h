@@ -334,7 +334,7 @@ private:
     void NumEditX6Exit();
     void NumEditX7Exit();
     void NumEditX8Exit();
-    void NumEditX8KeyUp();
+    void NumEditX8Change();
     void NumEditX2Enter();
     void NumEditX3Enter();
     void NumEditX4Enter();

@@ -95,7 +95,7 @@ void T_Spirex::NumEditX8Exit()
     d.Induct = NumEditX8->Value() * InitMeasure.dwInductanceMultiplier;
 }
 
-void T_Spirex::NumEditX8KeyUp() { sButton1->setEnabled(!NumEditX8->text().isEmpty()); }
+void T_Spirex::NumEditX8Change() { sButton1->setEnabled(!NumEditX8->text().isEmpty()); }
 
 void T_Spirex::NumEditX2Enter()
 {

@@ -75,6 +75,34 @@ TEST_F(CoilEditsTest, TypingTheWantedInductance)
     EXPECT_EQ(static_cast<long double>(w.d.Induct), 0.0L);
 }
 
+// The emptied box writes its value back when it is left, and Calculate comes back with it; a
+// box left at 0 still disables it.
+TEST_F(CoilEditsTest, CalculateFollowsTheWantedInductanceText)
+{
+    T_Spirex& w = Open();
+    Activate();
+    auto* wanted = Control<TNumEditX>(w, "NumEditX8");
+    auto* calculate = Control<QPushButton>(w, "sButton1");
+    struct Case {
+        const char* name;
+        long double shown;
+        bool enabledAfterLeaving;
+    };
+    for (const Case& c : {Case{"a value", 10, true}, Case{"zero", 0, false}}) {
+        SCOPED_TRACE(c.name);
+        Select(1, c.shown);
+        wanted->setFocus();
+        wanted->selectAll();
+        QTest::keyClick(wanted, Qt::Key_Backspace);
+        ASSERT_TRUE(wanted->text().isEmpty());
+        EXPECT_FALSE(calculate->isEnabled());
+        Edit(1)->setFocus();
+        EXPECT_EQ(wanted->text(), QString::number(static_cast<double>(c.shown)));
+        EXPECT_EQ(calculate->isEnabled(), c.enabledAfterLeaving);
+        EXPECT_EQ(static_cast<long double>(w.d.Induct), c.shown);
+    }
+}
+
 TEST_F(CoilEditsTest, LeavingAnEditStoresItsField)
 {
     T_Spirex& w = Open();
