@@ -671,8 +671,7 @@ void T_Spirex::FormActivate()
 
 void T_Spirex::closeEvent(QCloseEvent* event)
 {
-    if (!FTerminating)
-        FormClose();
+    FormClose();
     QMainWindow::closeEvent(event);
 }
 
@@ -713,9 +712,10 @@ void T_Spirex::FormDestroy()
 
 void T_Spirex::Exit1Click()
 {
-    // Ends the program without the closing writes.
-    FTerminating = true;
-    QCoreApplication::exit(0);
+    // The close button's road, so the closing writes happen once; the loops end even when a
+    // dialog is still open (the restart from the options window).
+    if (close())
+        QCoreApplication::exit(0);
 }
 
 void T_Spirex::About1Click()

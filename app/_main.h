@@ -246,7 +246,6 @@ private:
     bool FShown = false;       // FormShow has run
     bool FCalculating = false;
     QPointer<TThreadCalculate> FWorker; // the running calculation, if any
-    bool FTerminating = false; // ended by File > Exit: no closing writes
 
     // --- Coil-form bar and pages ---
     void JvXPBar1ItemClick(int index);
@@ -335,7 +334,7 @@ private:
     void NumEditX6Exit();
     void NumEditX7Exit();
     void NumEditX8Exit();
-    void NumEditX8KeyUp();
+    void NumEditX8Change();
     void NumEditX2Enter();
     void NumEditX3Enter();
     void NumEditX4Enter();

@@ -137,7 +137,8 @@ void T_Spirex::CreateCoilTab()
     for (int i = 0; i < 7; ++i)
         connect(*edits[i], &TNumEditX::Exit, this, [this, f = exits[i]] { Guarded(f); });
     connect(NumEditX8, &TNumEditX::Exit, this, GuardedSlot(&T_Spirex::NumEditX8Exit));
-    connect(NumEditX8, &TNumEditX::KeyUp, this, [this] { NumEditX8KeyUp(); });
+    // Any change of the text counts, not only a key: leaving an emptied box writes its value back.
+    connect(NumEditX8, &QLineEdit::textChanged, this, [this] { NumEditX8Change(); });
     connect(NumEditX2, &TNumEditX::Enter, this, GuardedSlot(&T_Spirex::NumEditX2Enter));
     connect(NumEditX3, &TNumEditX::Enter, this, GuardedSlot(&T_Spirex::NumEditX3Enter));
     connect(NumEditX4, &TNumEditX::Enter, this, GuardedSlot(&T_Spirex::NumEditX4Enter));

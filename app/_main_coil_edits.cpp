@@ -95,7 +95,7 @@ void T_Spirex::NumEditX8Exit()
     d.Induct = NumEditX8->Value() * InitMeasure.dwInductanceMultiplier;
 }
 
-void T_Spirex::NumEditX8KeyUp() { sButton1->setEnabled(!NumEditX8->text().isEmpty()); }
+void T_Spirex::NumEditX8Change() { sButton1->setEnabled(!NumEditX8->text().isEmpty()); }
 
 void T_Spirex::NumEditX2Enter()
 {
@@ -270,8 +270,7 @@ void T_Spirex::sComboBox3Change()
     const int gauge = text.toInt(&ok);
     if (!SameText(text, QStringLiteral("AWG")) && ok) {
         AWG = gauge;
-        // 0.005 inch at AWG 36, a ratio of 92 over 39 gauges.
-        const long double diameter = 0.005L * 25.4L * std::pow(92.0L, (36.0L - AWG) / 39.0L);
+        const long double diameter = AwgDiameter(AWG);
         if (TNumEditX* under = EditUnder(*this, sComboBox3)) {
             under->SetValue(diameter / InitMeasure.dwLengthMultiplier);
             for (int row = 1; row <= 7; ++row)

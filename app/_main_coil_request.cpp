@@ -3,6 +3,7 @@
 #include "app/_main.h"
 #include "app/_main_forms.h"
 
+#include "engine/Mathematics.h"
 #include "engine/_log_line.h"
 #include "platform/TIniFile.h"
 #include "platform/TRadioGroup.h"
@@ -53,10 +54,13 @@ public:
              + after);
     }
 
+    // The gauge last picked is named only beside its own diameter, as the line shows it: a size
+    // typed since then is no gauge.
     void Wire(int row)
     {
         QString gauge;
-        if (W.IsAWG == 1 && W.AWG > 0)
+        const long double m = StoredWith(row);
+        if (W.IsAWG == 1 && W.AWG > 0 && DisplayNumber(AwgDiameter(W.AWG), m) == DisplayNumber(Stored(row), m))
             gauge = QStringLiteral(" (AWG-") + QString::number(W.AWG) + QLatin1Char(')');
         Measured(row, gauge);
     }

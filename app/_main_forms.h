@@ -120,7 +120,7 @@ struct VariantGroup {
 enum class Op {
     Store,          // row's edit into its field
     InputLine,      // input line: caption, value, unit label
-    WireLine,       // input line of a wire size: as InputLine, with the AWG number when one was picked
+    WireLine,       // input line of a wire size: as InputLine, with the AWG number when it is the picked gauge
     CountLine,      // input line without unit
     Warn,           // a warning box with the text; the request ends without a worker
     Fail,           // an error with the text; the request ends with the error box

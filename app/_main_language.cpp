@@ -546,8 +546,11 @@ void T_Spirex::WMSkinChanged(TMessage& Message)
         QMessageBox::Ok | QMessageBox::Cancel, this);
     if (box.exec() != QMessageBox::Ok)
         return;
+    // Closed first: the new program reads what the closing writes.
+    if (!close())
+        return;
     StartProgram(QCoreApplication::applicationFilePath());
-    Exit1Click();
+    QCoreApplication::exit(0);
 }
 
 bool T_Spirex::LanguageMessage(QEvent* event)

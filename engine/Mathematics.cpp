@@ -3,6 +3,7 @@
 #include "engine/_const.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 using mathchk::div;
@@ -36,4 +37,10 @@ long double CharacteristicImpedance(long double L, long double C)
 long double InsulatedDiameter(long double d)
 {
     return std::max(mathchk::exp(0.96344L * mathchk::ln(d) - 0.19861L), 1.09L * d);
+}
+
+long double AwgDiameter(int gauge)
+{
+    // 0.005 inch at AWG 36, a ratio of 92 over 39 gauges.
+    return 0.005L * 25.4L * std::pow(92.0L, (36.0L - gauge) / 39.0L);
 }

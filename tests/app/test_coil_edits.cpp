@@ -75,6 +75,34 @@ TEST_F(CoilEditsTest, TypingTheWantedInductance)
     EXPECT_EQ(static_cast<long double>(w.d.Induct), 0.0L);
 }
 
+// The emptied box writes its value back when it is left, and Calculate comes back with it; a
+// box left at 0 still disables it.
+TEST_F(CoilEditsTest, CalculateFollowsTheWantedInductanceText)
+{
+    T_Spirex& w = Open();
+    Activate();
+    auto* wanted = Control<TNumEditX>(w, "NumEditX8");
+    auto* calculate = Control<QPushButton>(w, "sButton1");
+    struct Case {
+        const char* name;
+        long double shown;
+        bool enabledAfterLeaving;
+    };
+    for (const Case& c : {Case{"a value", 10, true}, Case{"zero", 0, false}}) {
+        SCOPED_TRACE(c.name);
+        Select(1, c.shown);
+        wanted->setFocus();
+        wanted->selectAll();
+        QTest::keyClick(wanted, Qt::Key_Backspace);
+        ASSERT_TRUE(wanted->text().isEmpty());
+        EXPECT_FALSE(calculate->isEnabled());
+        Edit(1)->setFocus();
+        EXPECT_EQ(wanted->text(), QString::number(static_cast<double>(c.shown)));
+        EXPECT_EQ(calculate->isEnabled(), c.enabledAfterLeaving);
+        EXPECT_EQ(static_cast<long double>(w.d.Induct), c.shown);
+    }
+}
+
 TEST_F(CoilEditsTest, LeavingAnEditStoresItsField)
 {
     T_Spirex& w = Open();
@@ -266,6 +294,49 @@ TEST_F(CoilEditsTest, AwgPickList)
     Control<TNumEditX>(w, "NumEditX8")->setFocus();
     EXPECT_TRUE(Control<QComboBox>(w, "sComboBox3")->isHidden());
     EXPECT_EQ(Control<TNumEditX>(w, "NumEditX4")->Value(), before);
+}
+
+// A gauge is named in the block only beside its own diameter: a size typed after the pick is
+// another wire. AWG 26 is 0.127 mm x 92^(10/39) = 0.40489 mm, shown as 0.405.
+TEST_F(CoilEditsTest, WireLineNamesThePickedGaugeOnlyBesideItsDiameter)
+{
+    struct Case {
+        const char* name;
+        int form, wireRow;
+        Rows rows;            // the other inputs
+        long double typed;    // typed into the wire edit after the pick; 0: the pick stands
+        const char* wireLine;
+    };
+    const Rows singleLayer = {{1, 10}, {3, 1.1L}, {5, 1}};
+    const Rows multilayer = {{1, 10}, {2, 10}, {4, 1.1L}};
+    const Case cases[] = {
+        {"single-layer, the picked gauge", 1, 2, singleLayer, 0, "\tWire diameter d: 0.405 mm (AWG-26)"},
+        {"single-layer, another diameter typed", 1, 2, singleLayer, 1, "\tWire diameter d: 1 mm"},
+        {"single-layer, the gauge's diameter typed as shown", 1, 2, singleLayer, 0.405L, "\tWire diameter d: 0.405 mm (AWG-26)"},
+        {"multilayer, the picked gauge", 4, 3, multilayer, 0, "\tWire diameter d: 0.405 mm (AWG-26)"},
+        {"multilayer, another diameter typed", 4, 3, multilayer, 0.063L, "\tWire diameter d: 0.063 mm"},
+    };
+    T_Spirex& w = Open();
+    Activate();
+    w.IsAWG = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Select(c.form);
+        Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(0);
+        Fill(c.rows);
+        RightClick(Edit(c.wireRow));
+        Pick(Control<QComboBox>(w, "sComboBox3"), "26");
+        ASSERT_EQ(w.AWG, 26);
+        if (c.typed != 0)
+            Edit(c.wireRow)->SetValue(c.typed);
+        Control<TRichEdit>(w, "RichEdit1")->ClearAll();
+        Calculate();
+        ExpectIdle();
+        const QStringList lines = LogLines();
+        const QStringList wire = lines.filter(QStringLiteral("\tWire diameter d:"));
+        ASSERT_EQ(wire.size(), 1) << lines.join('|').toStdString();
+        EXPECT_EQ(wire.first().toStdString(), c.wireLine);
+    }
 }
 
 TEST_F(CoilEditsTest, WhichListARightClickOpens)

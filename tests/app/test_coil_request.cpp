@@ -317,16 +317,17 @@ TEST_F(CoilRequestTest, DisplayNumbersFollowTheLocaleAndTheGauge)
     w.IsAWG = 1;
     w.AWG = 24;
     Select(5);
-    Fill({{1, 20}, {2, 10}, {3, 5}, {4, 0.5L}});
+    // AWG 24 is 0.51055 mm: the gauge's own diameter, as the line shows it.
+    Fill({{1, 20}, {2, 10}, {3, 5}, {4, 0.5106L}});
     Calculate();
     const QStringList lines = LogLines();
     ASSERT_GE(lines.size(), 8);
-    EXPECT_EQ(lines[7], "\tWire diameter d: 0,5 mm (AWG-24)");
+    EXPECT_EQ(lines[7], "\tWire diameter d: 0,511 mm (AWG-24)");
 
     w.AWG = 0;
     Control<TRichEdit>(w, "RichEdit1")->ClearAll();
     Calculate();
-    EXPECT_EQ(LogLines()[7], "\tWire diameter d: 0,5 mm");
+    EXPECT_EQ(LogLines()[7], "\tWire diameter d: 0,511 mm");
 }
 
 TEST_F(CoilRequestTest, SidesOfThePolygonRoundHalvesToEven)

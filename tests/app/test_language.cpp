@@ -202,26 +202,45 @@ TEST_F(LanguageTest, SkinsOffKeepThePlainLook)
 TEST_F(LanguageTest, SwitchingSkinsOnAsksToRestartOnce)
 {
     WriteSkin("Blue", "#0000ff");
-    T_Spirex& w = Start();
-    auto ok = [&](bool skins) {
-        TfmOptions options(&w);
+    auto ok = [](T_Spirex& window, bool skins) {
+        TfmOptions options(&window);
         options.show();
         options.sCheckBox4->setChecked(skins);
         options.sBitBtn1->click();
     };
-    // On: the question, answered OK, starts the program anew and ends this one the Exit way.
-    QTimer::singleShot(0, &w, [&] { ok(true); });
+    T_Spirex& w = Start();
+    // On: the question, answered OK, closes this program as its close button does and then
+    // starts it anew, which finds the closing writes on disk.
+    w.move(33, 44);
+    Control<TNumEditX>(w, "NumEditX8")->SetValue(47);
+    emit Control<TNumEditX>(w, "NumEditX8")->Exit();
+    QString layoutAtRestart, wantedAtRestart;
+    T_Spirex::StartProgram = [&](const QString& program) {
+        Started << program;
+        layoutAtRestart = Ini().ReadString("layout", "x", "");
+        wantedAtRestart = Ini().ReadString("Data", "Induct", "");
+        return true;
+    };
+    QTimer::singleShot(0, &w, [&] { ok(w, true); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_EQ(Boxes.Texts, QStringList{"Restart required!\n\rRestart now?"});
     EXPECT_EQ(Started, QStringList{QCoreApplication::applicationFilePath()});
+    EXPECT_EQ(layoutAtRestart, "33");
+    EXPECT_EQ(wantedAtRestart, "47");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.SettingsIni, nullptr);
     EXPECT_TRUE(Control<TSkinManager>(w, "sSkinManager1")->Active());
-    EXPECT_TRUE(w.Skins1->menuAction()->isEnabled());
     Boxes.Texts.clear();
 
-    ok(true);  // already on: no question
-    ok(false); // off: no question
+    // The next start has skins on: switching them on again asks nothing, nor does switching off.
+    T_Spirex& next = Start();
+    EXPECT_TRUE(Control<TSkinManager>(next, "sSkinManager1")->Active());
+    EXPECT_TRUE(next.Skins1->menuAction()->isEnabled());
+    EXPECT_EQ(static_cast<long double>(next.d.Induct), 47.0L);
+    ok(next, true);
+    ok(next, false);
     EXPECT_EQ(Boxes.Texts, QStringList());
-    EXPECT_FALSE(Control<TSkinManager>(w, "sSkinManager1")->Active());
+    EXPECT_FALSE(Control<TSkinManager>(next, "sSkinManager1")->Active());
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
     EXPECT_EQ(Started.size(), 1);
 }

@@ -1,5 +1,5 @@
-// The main window's life: first start, placement, what a close writes and what File > Exit does
-// not, the main menu, and the settings of the inputs.
+// The main window's life: first start, placement, what a close and File > Exit write, the main
+// menu, and the settings of the inputs.
 #include "AppFixture.h"
 
 #include <QAction>
@@ -203,25 +203,55 @@ TEST_F(MainWindowTest, CloseOfAMaximizedWindowWritesWState)
     EXPECT_TRUE(Ini().ReadBool("layout", "wState", false));
 }
 
-TEST_F(MainWindowTest, ExitWritesNothingAtTheEnd)
+// File > Exit takes the close button's road: the same file, byte for byte, from the same start
+// and the same changes.
+TEST_F(MainWindowTest, ExitWritesWhatClosingWrites)
 {
     CopyModule();
-    T_Spirex& w = Start();
-    QFile before(IniPath());
-    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
-    const QByteArray written = before.readAll();
-    before.close();
+    struct Road {
+        const char* name;
+        bool exit;
+    };
+    QByteArray closed;
+    for (const Road& road : {Road{"close button", false}, Road{"File > Exit", true}}) {
+        SCOPED_TRACE(road.name);
+        QFile::remove(IniPath());
+        T_Spirex& w = Start();
+        w.move(33, 44);
+        w.resize(1001, 602);
+        w.fntSize = 11;
+        w.fntEditFamily = "Courier";
+        Control<TNumEditX>(w, "NumEditX8")->SetValue(47);
+        emit Control<TNumEditX>(w, "NumEditX8")->Exit();
+        Control<QTabWidget>(w, "sPageControl1")->setCurrentIndex(1);
 
-    // File > Exit ends the message loop; the platform then destroys the window unclosed.
-    QTimer::singleShot(0, Control<QAction>(w, "Exit1"), &QAction::trigger);
-    EXPECT_EQ(QCoreApplication::exec(), 0);
-    Window.reset();
+        if (road.exit) {
+            QTimer::singleShot(0, Control<QAction>(w, "Exit1"), &QAction::trigger);
+            EXPECT_EQ(QCoreApplication::exec(), 0);
+        } else {
+            w.close();
+        }
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.SettingsIni, nullptr);
+        Window.reset();
 
-    QFile after(IniPath());
-    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
-    EXPECT_EQ(after.readAll(), written);
-    EXPECT_FALSE(Ini().SectionExists("layout"));
-    EXPECT_FALSE(Ini().SectionExists("Data"));
+        const TIniFile ini = Ini();
+        EXPECT_EQ(ini.ReadInteger("layout", "x", -1), 33);
+        EXPECT_EQ(ini.ReadInteger("layout", "y", -1), 44);
+        EXPECT_EQ(ini.ReadInteger("layout", "width", -1), 1001);
+        EXPECT_EQ(ini.ReadInteger("layout", "height", -1), 602);
+        EXPECT_EQ(ini.ReadInteger("SaveData", "Font", -1), 11);
+        EXPECT_EQ(ini.ReadString("SaveData", "FontEditName", ""), "Courier");
+        EXPECT_EQ(ini.ReadInteger("SaveData", "ActivePage", -1), 1);
+        EXPECT_EQ(ini.ReadString("Data", "Induct", ""), "47");
+
+        QFile file(IniPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        if (road.exit)
+            EXPECT_EQ(file.readAll(), closed);
+        else
+            closed = file.readAll();
+    }
 }
 
 TEST_F(MainWindowTest, NextStartShowsTheSavedCoilFormAndPage)
