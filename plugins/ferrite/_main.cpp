@@ -6,7 +6,6 @@
 #include "plugins/ferrite/_calculate.h"
 #include "shared/PluginResources.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -196,8 +195,8 @@ void TferrP::sBitBtn2Click()
         ResultList = lines;
         WriteBlock();
     } catch (const std::exception&) {
-        // A rod of no length or a wire of no diameter has no answer; nothing is shown.
-        QCoreApplication::processEvents();
+        // A rod of no length or a wire of no diameter has no answer.
+        ShowErrorDialog(GetLangText(2010));
     }
 }
 

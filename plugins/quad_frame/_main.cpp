@@ -89,7 +89,8 @@ void TsqloopP::sBitBtn2Click()
 #endif
         lines << tab + GetLangText(2002) + blank + sLabel1->text() + equals + FloatText(a) + blank + sLabel4->text()
               << tab + GetLangText(2003) + blank + sLabel2->text() + equals + FloatText(b) + blank + sLabel5->text()
-              << tab + GetLangText(2004) + blank + sLabel3->text() + equals + FloatText(d) + blank + sLabel6->text();
+              << tab + GetLangText(2004) + blank + sLabel3->text() + equals + FloatText(d) + blank + sLabel6->text()
+              << tab + GetLangText(2005) + blank + sLabel7->text() + equals + FloatText(mu);
 #ifdef SPIREX_PLUGIN_OLDER
         lines << QStringLiteral("=>") + Translated("Inductance:") + blank + FloatText(L) + blank + Translated("µH");
 #else

@@ -111,7 +111,7 @@ void TmeandrP::sBitBtn2Click()
         const QString tab = QStringLiteral("\t"), blank = QStringLiteral(" ");
         QStringList lines;
         lines << windowTitle()
-              << tab + GetLangText(2003) + blank + sLabel2->text() + QStringLiteral(" = ") + FloatText(count)
+              << tab + GetLangText(2003) + blank + sLabel2->text() + QStringLiteral(" = ") + IntText(R.N)
               << tab + Translated("Length of winding l:") + blank + FloatText(l) + blank + sLabel5->text()
               << tab + GetLangText(2002) + blank + sLabel6->text() + QStringLiteral(": ") + FloatText(h) + blank + sLabel7->text()
               << tab + Translated("Width of a printing conductor b:") + blank + FloatText(b) + blank + sLabel9->text()
@@ -142,15 +142,17 @@ void TmeandrP::sBitBtn2Click()
     const long double h = NumEditX5->Value();
     const long double W = NumEditX6->Value();
     try {
+        // The block names the whole number of turns computed with, not a fraction typed.
+        const int N = pluginmath::CeilInt(typedN);
         TMeanderResult R;
-        CalcMeanderInductance(pluginmath::CeilInt(typedN), R, W, h, d, a);
+        CalcMeanderInductance(N, R, W, h, d, a);
         if (!(R.L > 0)) {
             ShowSpirexBox(GetLangText(3012), QMessageBox::Warning);
             return;
         }
         const QString tab = QStringLiteral("\t"), blank = QStringLiteral(" "), unit = blank + GetLangText(3007);
         QStringList lines;
-        lines << tab + GetLangText(2003) + blank + sLabel2->text() + QStringLiteral(" = ") + FloatText(typedN)
+        lines << tab + GetLangText(2003) + blank + sLabel2->text() + QStringLiteral(" = ") + IntText(N)
               << tab + GetLangText(3008) + blank + FloatText(a) + unit
               << tab + GetLangText(2004) + blank + FloatText(d) + unit
               << tab + GetLangText(2002) + blank + FloatText(h) + unit

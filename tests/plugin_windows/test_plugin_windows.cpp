@@ -60,6 +60,7 @@ const Plugin Plugins[] = {
      "\tWidth a = 100 mm\n"
      "\tHigh b = 50 mm\n"
      "\tDiameter of a wire d = 1 mm\n"
+     "\tRelative permeability of a wire µ = 1\n"
      "=>Inductance: 0.263 µH\n"},
     {"manyturn", "Multi loop", QSize(567, 361), "Multiwinding loop v",
      {{"NumEditX5", "10"}, {"NumEditX1", "100"}, {"NumEditX2", "1"}},
@@ -115,6 +116,29 @@ protected:
         });
     }
     QString LogText() const { return Control<TRichEdit>(*Window, "RichEdit1")->toPlainText(); }
+    // Presses Calculate once for each input of a worked example set to 0 and once for it set to a
+    // negative value, the other inputs as in the example. Every press must answer with one block
+    // or one box. Returns the changes not answered so (edit=value); clears the boxes' record.
+    QStringList UnansweredCalculations(QDialog* w, const Inputs& example)
+    {
+        QStringList unanswered;
+        for (const auto& change : example) {
+            for (const QString& value : {QStringLiteral("0"), QStringLiteral("-0.5")}) {
+                for (const auto& [edit, text] : example)
+                    Type(w, edit, edit == change.first ? value : QString::fromUtf8(text));
+                const QString before = LogText();
+                const qsizetype boxes = Boxes.Texts.size();
+                Click(w, "sBitBtn2");
+                const QString after = LogText();
+                const qsizetype shown = Boxes.Texts.size() - boxes;
+                const bool block = after.size() > before.size() && after.startsWith(before);
+                if (block ? shown != 0 : (shown != 1 || after != before))
+                    unanswered << QLatin1String(change.first) + QLatin1Char('=') + value;
+            }
+        }
+        Boxes.Clear();
+        return unanswered;
+    }
     QString Block(const QString& title, const QString& lines) const
     {
         return Separator + QStringLiteral("\n\n") + title + QStringLiteral("\n\n") + lines;
@@ -211,7 +235,7 @@ TEST_F(PluginWindows, BadInputGivesThePluginsMessageAndNoBlock)
         const char* plugin;
         const char* what;
         Inputs change;
-        const char* message;   // nullptr: no message at all
+        const char* message;
         QMessageBox::Icon icon;
         const char* boxTitle;
     };
@@ -222,8 +246,8 @@ TEST_F(PluginWindows, BadInputGivesThePluginsMessageAndNoBlock)
         {"ferrite", "no wanted inductance", {{"NumEditX1", "0"}}, shift, QMessageBox::Critical, "Error"},
         {"ferrite", "zero permeability", {{"NumEditX4", "0"}}, shift, QMessageBox::Critical, "Error"},
         {"ferrite", "zero rod diameter", {{"NumEditX3", "0"}}, shift, QMessageBox::Critical, "Error"},
-        {"ferrite", "zero rod length", {{"NumEditX2", "0"}}, nullptr, QMessageBox::NoIcon, ""},
-        {"ferrite", "zero wire", {{"NumEditX7", "0"}}, nullptr, QMessageBox::NoIcon, ""},
+        {"ferrite", "zero rod length", {{"NumEditX2", "0"}}, wrong, QMessageBox::Critical, "Error"},
+        {"ferrite", "zero wire", {{"NumEditX7", "0"}}, wrong, QMessageBox::Critical, "Error"},
         {"screen", "coil wider than the screen", {{"NumEditX1", "25"}}, wrong, QMessageBox::Critical, "Error"},
         {"screen", "coil longer than the screen", {{"NumEditX2", "45"}}, wrong, QMessageBox::Critical, "Error"},
         {"screen", "no screen", {{"NumEditX1", "0"}, {"NumEditX3", "0"}}, wrong, QMessageBox::Critical, "Error"},
@@ -247,14 +271,67 @@ TEST_F(PluginWindows, BadInputGivesThePluginsMessageAndNoBlock)
         inputs.insert(inputs.end(), c.change.begin(), c.change.end());
         EXPECT_TRUE(Calculate(p, inputs, [&](QDialog* w) { EXPECT_TRUE(w->isVisible()) << c.what; })) << c.what;
         EXPECT_EQ(LogText(), QStringLiteral("before\n")) << c.plugin << ": " << c.what;
-        if (c.message == nullptr) {
-            EXPECT_EQ(Boxes.Texts, QStringList()) << c.what;
-        } else {
-            EXPECT_EQ(Boxes.Texts, QStringList{QString::fromUtf8(c.message)}) << c.plugin << ": " << c.what;
-            EXPECT_EQ(Boxes.Icons, QList<int>{c.icon}) << c.plugin << ": " << c.what;
-            EXPECT_EQ(Boxes.Titles, QStringList{QString::fromUtf8(c.boxTitle)}) << c.plugin << ": " << c.what;
-        }
+        EXPECT_EQ(Boxes.Texts, QStringList{QString::fromUtf8(c.message)}) << c.plugin << ": " << c.what;
+        EXPECT_EQ(Boxes.Icons, QList<int>{c.icon}) << c.plugin << ": " << c.what;
+        EXPECT_EQ(Boxes.Titles, QStringList{QString::fromUtf8(c.boxTitle)}) << c.plugin << ": " << c.what;
         Boxes.Clear();
+    }
+}
+
+// Every zero among the rod's inputs, alone or with others, at both ends of the packing factor:
+// each Calculate writes a block or shows one of the plug-in's two refusals, never nothing. Only
+// the former diameter and the shift may be 0 for a result.
+TEST_F(PluginWindows, FerriteAnswersEveryCalculateOfZeroInputs)
+{
+    const Plugin& p = PluginOf("ferrite");
+    const char* const edits[] = {"NumEditX1", "NumEditX2", "NumEditX3", "NumEditX4", "NumEditX5", "NumEditX6", "NumEditX7"};
+    const char* const example[] = {"100", "100", "10", "400", "10", "10", "0.5"};
+    const int mayBeZero = (1 << 4) | (1 << 5); // dk, x
+    const QStringList refusals = {QStringLiteral("Wrong data was entered"),
+                                  QStringLiteral("Length of winding or coil shift greater then rod length")};
+    QStringList faults;
+    EXPECT_TRUE(RunPlugin(Item(p), [&](QDialog* w) {
+        for (int position : {0, 10}) {
+            w->findChild<QSlider*>(QStringLiteral("sTrackBar1"))->setValue(position);
+            for (int zeros = 0; zeros < 1 << 7; ++zeros) {
+                QString what = QStringLiteral("p at %1, zero:").arg(position);
+                for (int i = 0; i < 7; ++i) {
+                    const bool zero = zeros & (1 << i);
+                    Type(w, edits[i], zero ? QStringLiteral("0") : QLatin1String(example[i]));
+                    if (zero)
+                        what += QLatin1Char(' ') + QLatin1String(edits[i]);
+                }
+                const QString before = LogText();
+                Boxes.Clear();
+                Click(w, "sBitBtn2");
+                const bool block = LogText() != before;
+                const bool refused = Boxes.Texts.size() == 1 && refusals.contains(Boxes.Texts.first());
+                const bool answer = (zeros & ~mayBeZero) == 0 ? block && Boxes.Texts.isEmpty() : refused && !block;
+                if (!answer)
+                    faults << what + QStringLiteral(" -> ") + (block ? QStringLiteral("block ") : QString()) + Boxes.Texts.join(u'|');
+            }
+        }
+    }));
+    Boxes.Clear();
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+}
+
+// Each input of each window at 0 or below, the others as in its worked example: Calculate always
+// answers with a block or a box.
+TEST_F(PluginWindows, NoWindowIgnoresCalculate)
+{
+    AddPluginFile(BuiltPlugin(QStringLiteral("toroid_gauge")), QStringLiteral("toroid_gauge.spm"));
+    Window.reset();
+    Start();
+    Window->d.Induct = 100.0L;
+    const Inputs ring = {{"NumEditX1", "10"}, {"NumEditX2", "10"}, {"NumEditX3", "10"}, {"NumEditX4", "10"}, {"NumEditX5", "20"}};
+    std::vector<std::pair<QAction*, Inputs>> windows = {{PluginItem(QStringLiteral("Ring permeability")), ring}};
+    for (const Plugin& p : Plugins)
+        windows.emplace_back(Item(p), p.example);
+    for (const auto& [item, example] : windows) {
+        QStringList unanswered;
+        EXPECT_TRUE(RunPlugin(item, [&](QDialog* w) { unanswered = UnansweredCalculations(w, example); }));
+        EXPECT_EQ(unanswered.join(u' ').toStdString(), "") << item->text().toStdString();
     }
 }
 
@@ -386,6 +463,7 @@ TEST_F(PluginWindows, RussianTexts)
         {"screen", "Влияние экрана v ", "\tФорма экрана -> Цилиндрический"},
         {"quad_frame", "Одиночная квадратная рамка v", "\t Ширина a = 100 мм"},
         {"quad_frame", "Одиночная квадратная рамка v", "\t Диаметр провода d = 1 мм"},
+        {"quad_frame", "Одиночная квадратная рамка v", "\tОтносительная проницаемость провода µ = 1"},
         {"quad_frame", "Одиночная квадратная рамка v", "=>Индуктивность: 0.263 µГн"},
         {"manyturn", "Многовитковая круглая петля v", "=> Число витков катушки:  N =  6.7"},
         {"manyturn", "Многовитковая круглая петля v", "=> Толщина петли  T =  4.3 мм"},
@@ -548,6 +626,27 @@ TEST_F(PluginWindows, ScreenTouchingTheCoilLosesAllInductance)
     EXPECT_TRUE(lines.contains(QStringLiteral("=> Reducing of inductance: 100 %")));
 }
 
+// Three loops of the same size and wire that differ only in the wire's permeability: each block
+// names its µ beside its own inductance (0.4 (a + b) µ / 4 = 0.015 µH per unit of µ).
+TEST_F(PluginWindows, RectangularLoopBlockNamesItsPermeability)
+{
+    const Plugin& p = PluginOf("quad_frame");
+    EXPECT_TRUE(RunPlugin(Item(p), [&](QDialog* w) {
+        TypeAll(w, p.example);
+        for (const char* mu : {"1", "2", "0.5"}) {
+            Type(w, "NumEditX4", QLatin1String(mu));
+            Click(w, "sBitBtn2");
+        }
+    }));
+    QStringList named;
+    for (const QString& line : LogText().split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral("µ =")) || line.startsWith(QStringLiteral("=>")))
+            named << line;
+    EXPECT_EQ(named.join(u'\n').toStdString(), "\tRelative permeability of a wire µ = 1\n=>Inductance: 0.263 µH\n"
+                                              "\tRelative permeability of a wire µ = 2\n=>Inductance: 0.278 µH\n"
+                                              "\tRelative permeability of a wire µ = 0.5\n=>Inductance: 0.256 µH");
+}
+
 TEST_F(PluginWindows, RectangularLoopInformationHint)
 {
     const Plugin& p = PluginOf("quad_frame");
@@ -570,14 +669,16 @@ TEST_F(PluginWindows, RectangularLoopInformationHint)
     }
 }
 
-TEST_F(PluginWindows, MeanderCountsWholeTurnsButShowsTheTypedNumber)
+// N 4.2 is computed as 5 turns, and the block says so.
+TEST_F(PluginWindows, MeanderCountsAndShowsWholeTurns)
 {
     const Plugin& p = PluginOf("zigzag_board");
     Inputs inputs = p.example;
     inputs.emplace_back("NumEditX2", "4.2");
     EXPECT_TRUE(Calculate(p, inputs));
     const QStringList lines = LogText().split(QLatin1Char('\n'));
-    EXPECT_TRUE(lines.contains(QStringLiteral("\tNumber of turns: N = 4.2")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("\tNumber of turns: N = 5"))) << LogText().toStdString();
+    EXPECT_FALSE(LogText().contains(QStringLiteral("4.2")));
     EXPECT_TRUE(lines.contains(QStringLiteral("=>Inductance: 67.515 nH")));
     EXPECT_TRUE(lines.contains(QStringLiteral("=>Length of winding: 40 mm")));
 }

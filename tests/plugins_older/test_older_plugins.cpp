@@ -234,6 +234,20 @@ TEST_F(OlderMeander, BothExamplesWithTheTableAsListed)
                                               "=>Inductance: 3.537 nH\n"));
 }
 
+// 4.2 elements are computed as 5, and the block says so: the results of the 5-element example.
+TEST_F(OlderMeander, BlockNamesTheElementsComputedWith)
+{
+    Start();
+    EXPECT_TRUE(RunPlugin(Meander(), [&](QDialog* w) {
+        TypeInputs(w, "4.2", "20", "10", "1");
+        Click(w, "sBitBtn2");
+    }));
+    const QStringList lines = LogText().split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("\tNumber of coil elements: N = 5"))) << LogText().toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("=>Inductance: 21.073 nH")));
+    EXPECT_FALSE(LogText().contains(QStringLiteral("4.2")));
+}
+
 TEST_F(OlderMeander, RussianHeightIsNoHenry)
 {
     ASSERT_NO_FATAL_FAILURE(CopyLanguageFiles());
@@ -313,6 +327,7 @@ TEST_F(OlderPlugins, SquareLoopWithoutSettingsComputesWithZeroPermeability)
                              + QStringLiteral("\tWidth a = 100 mm\n"
                                               "\tHigh b = 50 mm\n"
                                               "\tDiameter of a wire d = 1 mm\n"
+                                              "\tRelative permeability of a wire µ = 0\n"
                                               "=>Inductance: 0.248 µH\n")).toStdString());
     EXPECT_EQ(Boxes.Texts, QStringList{QStringLiteral("Wrong data was entered")});
     Boxes.Texts.clear();
