@@ -54,10 +54,10 @@ BENCHMARK_CAPTURE(Coil, IgnitionSecondary_5H_21386Turns, [](TCoil1Result& R) { M
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Coil, IgnitionSecondary_10H_29753Turns, [](TCoil1Result& R) { MultilayerTurns(R, 25, 50, 0.07L, 0.08L, 1e7L); })
     ->Unit(benchmark::kMillisecond);
-// The turns counted into w: the inductance is not a count.
-BENCHMARK_CAPTURE(Coil, RelayBobbin_25761Turns, [](TCoil1Result& R) {
+// The turns wound, to the last layer full, counted into w: the inductance is not a count.
+BENCHMARK_CAPTURE(Coil, RelayBobbin_26082Turns, [](TCoil1Result& R) {
     MultilayerInductance(R, 10, 20, 0.05L, 0.062L, 5);
-    R.w = R.thd;
+    R.w = R.fourth;
     R.sec = 0;
 })->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Coil, TwoHenryWithin3kOhm_11028Turns, [](TCoil1Result& R) { MultilayerTurnsByResistance(2, R, 20, 20, 3000, 2e6L); })

@@ -13,6 +13,10 @@ constexpr long double Pi = std::numbers::pi_v<long double>;
 // Column of WireTable holding the outer diameter that the thickness fit takes (insulation type 2).
 constexpr int FitInsulationColumn = 2;
 
+// Relative tolerance of a winding thickness against a whole number of layers: far above the
+// rounding of a decimal fraction, far below any thickness a winding can tell.
+constexpr long double ThicknessSlack = 1e-12L;
+
 // The mutual inductances one calculation may still compute. A counting limit computes none: it
 // walks a calculation whose turns do not depend on its inductance, so that one beyond the
 // limit is refused before any work.
@@ -150,6 +154,13 @@ public:
         ++turns_;
     }
 
+    // Winds on to the last turn of the layer being wound.
+    void FillLayer()
+    {
+        while (turns_ % q_ != 0)
+            AddTurn();
+    }
+
     long double Inductance() const { return L_; }
     int Turns() const { return turns_; }
     int Layer() const { return layer_; }
@@ -210,35 +221,42 @@ void MultilayerTurns(TCoil1Result& R, long double D, long double l, long double 
     R.fourth = RoundResult(coil.Resistance());
 }
 
+WireSize MultilayerTableWire(long double c, long double k)
+{
+    // The table's thickest wire not thicker than c, with that row's type-2 outer diameter.
+    // Outside the table (below its first or from its last row on) the wire is taken as given.
+    int above = 0;
+    while (above < WireTableRows && !(WireTable[above][0] > c))
+        ++above;
+    if (above > 0 && above < WireTableRows)
+        return {WireTable[above - 1][0], WireTable[above - 1][FitInsulationColumn]};
+    return {c, k};
+}
+
 void MultilayerInductance(TCoil1Result& R, long double D, long double l, long double c,
     long double k, long double t)
 {
     mathchk::finite(c, "wire diameter");
     mathchk::finite(t, "winding thickness");
-    // The wire becomes the table's thickest one not thicker than c, with that row's type-2 outer
-    // diameter. Outside the table (below its first or from its last row on) the wire is taken
-    // as given.
-    int above = 0;
-    while (above < WireTableRows && !(WireTable[above][0] > c))
-        ++above;
-    if (above > 0 && above < WireTableRows) {
-        c = WireTable[above - 1][0];
-        k = WireTable[above - 1][FitInsulationColumn];
-    }
+    const WireSize wire = MultilayerTableWire(c, k);
+    c = wire.bare;
+    k = wire.outer;
 
+    // A thickness typed as shown (a number of layers times k, say from the tab "Coil") can lie
+    // a unit in the last place above that product as the engine forms it; it still names that
+    // layer, not the next.
+    const auto beyond = [&](int layers) { return t > layers * k * (1.0L + ThicknessSlack); };
     WindPlanned([&](MutualLimit& limit) {
         Winding coil(limit, D, l, c, k);
-        long double threshold = 0.0L; // mm
-        R.sec = 0.0L;
-        do {
+        do
             coil.AddTurn();
-            if (t > threshold) {
-                threshold = (coil.Layer() + 2) * k;
-                R.sec = RoundResult(coil.Inductance());
-            }
-        } while (t > (coil.Layer() + 1) * k);
+        while (beyond(coil.Layer() + 1));
+        // The layer that reaches t has just begun; the winding may end anywhere up to that
+        // layer full.
         R.thd = coil.Turns();
-        R.fourth = coil.Turns() + coil.TurnsPerLayer();
+        R.sec = RoundResult(coil.Inductance());
+        coil.FillLayer();
+        R.fourth = coil.Turns();
         R.w = RoundResult(coil.Inductance());
     });
 }

@@ -226,7 +226,7 @@ void SingleLayerWireDiameter(TCoil1Result& R, long double D, long double l, long
             d = N = wireLength = 0.0L;
             break;
         }
-        length = N * k;
+        length = (N + 1.0L) * k;
         const long double miss = std::fabs(length - l);
         if (!best.found || miss < best.miss)
             best = {d, N, wireLength, miss, true};
@@ -242,7 +242,11 @@ void SingleLayerWireDiameter(TCoil1Result& R, long double D, long double l, long
 
 void CloseWoundInductance(TCoil1Result& R, long double D, long double d, long double k, long double l)
 {
-    const long double N = div(l, k);
+    // l runs from the outer edge of the first turn to that of the last: one pitch more than the
+    // turns, as SingleLayerTurns reports it. A length of one wire or less holds no turn.
+    const long double N = div(l, k) - 1.0L;
+    if (!(N > 0.0L))
+        mathchk::fault("winding length not above the insulated wire diameter");
     const long double Dc = D + k;
     long double wireLength = 0.0L;
     const long double L = RoundWireInductance(wireLength, Dc, Dc, d, k, N);

@@ -22,11 +22,14 @@ long double LoopInductance(long double Dl, long double d);
 
 // Former D, wire d, outer diameter k, pitch p: R.w turns, R.sec winding length, R.thd wire length.
 void SingleLayerTurns(TCoil1Result& R, long double D, long double d, long double k, long double p, long double Lt);
+// The winding length of a close-wound coil of N turns of outer diameter k is (N + 1)·k, from the
+// outer edge of the first turn to that of the last, on both tabs.
 // Close-wound coil of winding length l on former D: R.w turns, R.sec bare wire diameter (outer
 // taken as 1.07 times), R.thd wire length; all 0 when no wire from a micrometre to 10 mm gives
 // the length, or none is found within the search's evaluations.
 void SingleLayerWireDiameter(TCoil1Result& R, long double D, long double l, long double Lt);
-// Close-wound coil of winding length l: R.w turns, R.sec inductance, R.thd wire length.
+// Close-wound coil of winding length l: R.w turns (l/k − 1), R.sec inductance, R.thd wire length.
+// A length of k or less holds no turn and fails (EMathError).
 void CloseWoundInductance(TCoil1Result& R, long double D, long double d, long double k, long double l);
 // Coil of N turns wound with pitch p, rounded.
 long double PitchedInductance(long double D, long double d, long double k, long double p, long double N);

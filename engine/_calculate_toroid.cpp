@@ -147,8 +147,9 @@ void SquareSpiralTurns(TCoil1Result& R, long double dout, long double din, long 
     require(din <= dout, "spiral inner size must not exceed the outer size");
     long double N = 0.5L + 0.01L, s = 0.0L, W = 0.0L;
     bool found = false;
+    // N turns on each side share the room between the half sizes: (dout - din)/2 = N·s.
     const auto spiral = [&](long double n) {
-        const long double pitch = div(dout - din, n);
+        const long double pitch = div(dout - din, 2.0L * n);
         return squareSpiralL(dout, din, pitch, pitch * ratio, n);
     };
     // Equal sizes leave no room for a turn: every step would give L = 0.
@@ -156,7 +157,7 @@ void SquareSpiralTurns(TCoil1Result& R, long double dout, long double din, long 
         stepping::Skipper skip(0.01L, Lt, spiral, [](long double last, long double) { return last < MaxSpiralTurns; });
         for (;;) {
             skip.BeforeStep(N);
-            s = div(dout - din, N);
+            s = div(dout - din, 2.0L * N);
             W = s * ratio;
             found = squareSpiralL(dout, din, s, W, N) >= Lt;
             if (found || !(N < MaxSpiralTurns))
@@ -178,6 +179,10 @@ long double SquareSpiralInductance(long double dout, long double din, long doubl
 {
     require(dout > 0.0L && din > 0.0L, "spiral sizes must be positive");
     require(din <= dout, "spiral inner size must not exceed the outer size");
+    // From the outer size inwards the turns take (N - 1)·s + W on each side. The formula knows
+    // only turns laid between the two sizes; half a pitch over on each side is let pass, for the
+    // rounded figures of a layout that fits (SquareSpiralTurns leaves a gap free on each side).
+    require(!(2.0L * ((N - 1.0L) * s + W) > (dout - din) + s), "spiral turns do not fit between its sizes");
     return RoundResult(squareSpiralL(dout, din, s, W, N));
 }
 

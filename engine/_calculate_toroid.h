@@ -15,8 +15,11 @@ long double FerriteRingInductance(long double OD, long double ID, long double h,
 long double PotCoreTurns(int variant, long double D7_1, long double D7_2, long double d7_3, long double d7_4,
                          long double h7_1, long double h7_2, long double mu, long double Lt);
 
-// Square spiral: R.w turns (0 when not realizable), R.sec pitch, R.thd conductor width.
+// Square spiral: R.w turns (0 when not realizable), R.sec pitch (dout - din)/(2N), R.thd
+// conductor width.
 void SquareSpiralTurns(TCoil1Result& R, long double dout, long double din, long double ratio, long double Lt);
+// Fails (EMathError) for N turns of pitch s and width W that overrun the inner size by more than
+// half a pitch on each side: 2·((N - 1)·s + W) > dout - din + s.
 long double SquareSpiralInductance(long double dout, long double din, long double s, long double W, long double N);
 
 // Round printed spiral: R.w turns (0 when not realizable), R.sec pitch, R.thd conductor width.

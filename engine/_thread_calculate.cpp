@@ -348,6 +348,7 @@ void TThreadCalculate::WriteInductanceTab()
         return;
     case Multilayer:
         if (index == 0) {
+            TableWireLines();
             // The bounds the winding allows, as "lower...upper".
             const auto range = [](long double lower, long double upper, long double m) {
                 return DisplayNumber(Physical(lower), m) + QStringLiteral("...") + DisplayNumber(Physical(upper), m);
@@ -365,6 +366,20 @@ void TThreadCalculate::WriteInductanceTab()
     case Strip: ValueLine(Text(InductanceL), d.Induct, ind, unit); return;
     default: return;
     }
+}
+
+void TThreadCalculate::TableWireLines()
+{
+    // The inputs echo the wire as typed; when the table's wire differs from it as shown, the
+    // block names the wire the winding was computed with.
+    const long double len = InitMeasure.dwLengthMultiplier;
+    const WireSize wound = MultilayerTableWire(d.Dm_w, d.k);
+    if (DisplayNumber(wound.bare, len) == DisplayNumber(d.Dm_w, len) && DisplayNumber(wound.outer, len) == DisplayNumber(d.k, len))
+        return;
+    const QString unit = host_->Translate(InitMeasure.ssLengthMeasureUnit);
+    host_->LogAddLine(LogLine(LineMark::Result, host_->Translate(QStringLiteral("Calculated with the nearest wire of the wire table:"))));
+    ValueLine(Text(textid::WireDiameter), wound.bare, len, unit);
+    ValueLine(Text(textid::InsulatedWireDiameter), wound.outer, len, unit);
 }
 
 void TThreadCalculate::AdditionalResults(bool coilTab)

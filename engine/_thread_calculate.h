@@ -75,6 +75,7 @@ private:
     void DeriveInductanceTab();
     void WriteInductanceTab();
     void AdditionalResults(bool coilTab);
+    void TableWireLines();
     QString Text(int id) const;
     void ValueLine(const QString& label, long double v, long double m, const QString& unit);
     void CountLine(const QString& label, long double v);

@@ -61,11 +61,12 @@ std::vector<FormCase> FormCases()
 
     cases.push_back({"close-wound, winding length given", 1, 1, "ENGLISH", 5, {{1, 10}, {2, 10}, {5, 1}}, -1,
         {"\tWorking frequency f: 1 MHz", "\tFormer diameter D: 10 mm", "\tWinding length l: 10 mm"},
-        {"=>Wire diameter d: 0.347 mm", "=>Number of turns N: 27.028"},
+        // (N + 1)·k = 27.636 × 1.07 × 0.337 = 9.965 mm: the 10 mm within the search's 0.1 mm.
+        {"=>Wire diameter d: 0.337 mm", "=>Number of turns N: 26.636"},
         [](const TIData& d) {
-            EXPECT_EQ(Stored(d.Dw1), 0.347L);
+            EXPECT_EQ(Stored(d.Dw1), 0.337L);
             // The insulated diameter is estimated 7 % over the bare one.
-            EXPECT_EQ(Stored(d.k1), 0.347L * 0.07L + 0.347L);
+            EXPECT_EQ(Stored(d.k1), 0.337L * 0.07L + 0.337L);
         }});
 
     cases.push_back({"close-wound in Russian", 1, 0, "RUSSIAN", 5, {{1, 10}, {2, 0.5L}, {3, 0.55L}, {5, 1}}, 0,
@@ -127,10 +128,11 @@ std::vector<FormCase> FormCases()
 
     cases.push_back({"square printed spiral", 8, 0, "ENGLISH", 1, {{1, 30}, {2, 10}}, -1,
         {"\tOuter diameter Do: 30 mm", "\tInner diameter Di: 10 mm", "\tRatio W / s: 0.6"},
-        {"=>Winding pitch s: 3.39 mm", "=>Width of a printing conductor W: 2.034 mm", "=>Number of turns N: 5.9"},
+        // s = 20/(2N): 5.54 turns on each side fill the 10 mm between the half sizes.
+        {"=>Winding pitch s: 1.805 mm", "=>Width of a printing conductor W: 1.083 mm", "=>Number of turns N: 5.54"},
         [](const TIData& d) {
-            EXPECT_EQ(Stored(d.D8_s), 3.39L);
-            EXPECT_EQ(Stored(d.D8_W), 2.034L); // 0.6 of the pitch
+            EXPECT_EQ(Stored(d.D8_s), 1.805L);
+            EXPECT_EQ(Stored(d.D8_W), 1.083L); // 0.6 of the pitch
             EXPECT_EQ(Stored(d.pcb_ratio), 0.6L);
         }});
 

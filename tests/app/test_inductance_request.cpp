@@ -75,7 +75,8 @@ TEST_F(InductanceRequestTest, EachCoilFormComputesItsInductance)
         {1, 0, {{1, 20}, {2, 0.5L}, {3, 0.55L}, {5, 10}, {6, 5}},
          {"\tFormer diameter D: 20 mm", "\tWire diameter d: 0.5 mm", "\tWire diameter with insulation k: 0.55 mm",
           "\tWinding length l: 10 mm", "\tWorking frequency f:: 5 MHz"},
-         "=>Inductance L: 6.84 \u00B5H"},
+         // N = 10/0.55 − 1 = 17.182 turns: the winding length spans one pitch more than the turns.
+         "=>Inductance L: 6.286 \u00B5H"},
         {2, 0, {{1, 20}, {2, 0.5L}, {3, 0.55L}, {5, 1}, {6, 10}, {7, 5}},
          {"\tFormer diameter D: 20 mm", "\tWire diameter d: 0.5 mm", "\tWire diameter with insulation k: 0.55 mm",
           "\tWinding pitch p: 1 mm", "\tNumber of turns N: 10", "\tWorking frequency f:: 5 MHz"},
@@ -88,7 +89,8 @@ TEST_F(InductanceRequestTest, EachCoilFormComputesItsInductance)
         {4, 0, {{1, 20}, {2, 20}, {3, 5}, {4, 0.3L}, {5, 0.35L}},
          {"\tFormer diameter D: 20 mm", "\tWinding length l: 20 mm", "\tThickness of the winding c: 5 mm",
           "\tWire diameter d: 0.3 mm", "\tWire diameter with insulation k: 0.35 mm"},
-         "=>Inductance L: 8450.576...9877.302 \u00B5H"},
+         // The 15th layer of q = 57 turns from its first turn (799) to full (855).
+         "=>Inductance L: 9877.302...11407.553 \u00B5H"},
         {4, 1, {{1, 20}, {2, 20}, {3, 5}, {4, 5}, {5, 0.35L}},
          {"\tFormer diameter D: 20 mm", "\tWinding length l: 20 mm", "\tThickness of the winding c: 5 mm",
           "\tWinding resistance R: 5 Ohm", "\tWire diameter with insulation k: 0.35 mm"},

@@ -56,6 +56,8 @@ const Request InductanceRequests[] = {
     {10, 0, 0, {{1, 20}, {2, 1}}},
     // A winding too large to sum: its log line is translated too.
     {4, 0, 0, {{1, 20}, {2, 20}, {3, 500}, {4, 0.3L}, {5, 0.35L}}},
+    // A wire the table replaces: the block names the table's wire.
+    {4, 0, 0, {{1, 10}, {2, 10}, {3, 0.5L}, {4, 0.063L}, {5, 0.071L}}},
 };
 
 class LanguageCoverageTest : public EnglishAppFixture {

@@ -83,17 +83,18 @@ inline void MultilayerInductance(TCoil1Result& R, long double D, long double l, 
             }
             break;
         }
-    long double threshold = 0.0L;
-    R.sec = 0.0L;
+    // Wind to the first turn of the layer that reaches t, then on to that layer full.
+    int begun = 0;
     const Winding w = Wind(D, l, c, k, [&](const Winding& w) {
-        if (t > threshold) {
-            threshold = (w.layer + 2) * k;
+        // A thickness within 1e-12 of a whole number of layers names that number.
+        if (begun == 0 && !(t > (w.layer + 1) * k * (1.0L + 1e-12L))) {
+            begun = w.turns;
+            R.thd = w.turns;
             R.sec = RoundResult(w.L);
         }
-        return t > (w.layer + 1) * k;
+        return begun == 0 || w.turns < begun + w.q - 1;
     });
-    R.thd = w.turns;
-    R.fourth = w.turns + w.q;
+    R.fourth = w.turns;
     R.w = RoundResult(w.L);
 }
 

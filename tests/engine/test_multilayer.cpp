@@ -52,18 +52,31 @@ TEST(Multilayer, TurnsForWantedInductance)
     EXPECT_LT(ref::WindTurns(10, 10, 0.5L, 0.55L, 35).L, 10.0L);
 }
 
-TEST(Multilayer, InductanceStopsAtTheLayerThatReachesTheThickness)
+TEST(Multilayer, InductanceRangeIsTheLayerThatReachesTheThickness)
 {
     AccuracyGuard acc(6);
-    // c = 0.93 keeps row 44 with k = 1.02, so q = 3: two full layers and the third's first turn.
+    // c = 0.93 keeps row 44 with k = 1.02, so q = 3: two full layers and the third's first turn
+    // (7 turns), up to the third layer full (9 turns); both ends of both ranges are those windings.
     for (const long double D : {5.0L, 10.0L, 20.0L}) {
         TCoil1Result R;
         MultilayerInductance(R, D, 3.1L, 0.93L, 0.5L, 2.5L);
         EXPECT_EQ(R.thd, 7) << D;
-        EXPECT_EQ(R.fourth, 10) << D;
-        EXPECT_EQ(R.sec, RoundResult(ref::WindTurns(D, 3.1L, 0.93L, 1.02L, 4).L)) << D;
-        EXPECT_EQ(R.w, RoundResult(ref::WindTurns(D, 3.1L, 0.93L, 1.02L, 7).L)) << D;
+        EXPECT_EQ(R.fourth, 9) << D;
+        EXPECT_EQ(R.sec, RoundResult(ref::WindTurns(D, 3.1L, 0.93L, 1.02L, 7).L)) << D;
+        EXPECT_EQ(R.w, RoundResult(ref::WindTurns(D, 3.1L, 0.93L, 1.02L, 9).L)) << D;
     }
+    // Five layers of 0.24 mm typed as 1.2 mm, a unit in the last place above 5 × 0.24: still the
+    // fifth layer of q = 83 turns, turns 333 to 415.
+    TCoil1Result R;
+    ASSERT_GT(1.2L, 5 * 0.24L);
+    MultilayerInductance(R, 10, 20, 0.2L, 0.24L, 1.2L);
+    EXPECT_EQ(R.thd, 333);
+    EXPECT_EQ(R.fourth, 415);
+    // One turn per layer: the layer begun is the layer full.
+    MultilayerInductance(R, 10, 1.5L, 0.93L, 0.5L, 2.5L);
+    EXPECT_EQ(R.thd, 3);
+    EXPECT_EQ(R.fourth, 3);
+    EXPECT_EQ(R.sec, R.w);
 }
 
 TEST(Multilayer, InductanceFitsTheWireToTheTable)
@@ -84,7 +97,9 @@ TEST(Multilayer, InductanceFitsTheWireToTheTable)
         TCoil1Result R;
         MultilayerInductance(R, 10, 12, c.c, c.k, 1.5L * c.kFit);
         const ref::Winding w = ref::WindTurns(10, 12, c.cFit, c.kFit, static_cast<int>(R.thd));
-        EXPECT_EQ(R.w, RoundResult(w.L)) << c.c;
+        EXPECT_EQ(R.sec, RoundResult(w.L)) << c.c;
+        EXPECT_EQ(MultilayerTableWire(c.c, c.k).bare, c.cFit) << c.c;
+        EXPECT_EQ(MultilayerTableWire(c.c, c.k).outer, c.kFit) << c.c;
         // 1.5 layers of the fitted wire: the first layer and one turn of the second.
         EXPECT_EQ(R.thd, w.q + 1) << c.c;
     }
@@ -93,13 +108,19 @@ TEST(Multilayer, InductanceFitsTheWireToTheTable)
 TEST(Multilayer, TurnsAndInductanceRoundTrip)
 {
     AccuracyGuard acc(6);
-    // A thickness between one and two outer diameters winds q + 1 = 18 turns.
+    // A thickness between one and two outer diameters: the second layer of q = 17 turns, from its
+    // first turn (18) to full (34). Each inductance of the range winds its turns of the range
+    // (1e-6 below the shown value, which may be rounded up).
     TCoil1Result L;
     MultilayerInductance(L, 10, 10, 0.5L, 0.57L, 0.6L);
     ASSERT_EQ(L.thd, 18);
+    ASSERT_EQ(L.fourth, 34);
     TCoil1Result N;
-    MultilayerTurns(N, 10, 10, 0.5L, 0.57L, L.w - 1e-6L);
+    MultilayerTurns(N, 10, 10, 0.5L, 0.57L, L.sec - 1e-6L);
     EXPECT_EQ(N.w, 18);
+    EXPECT_EQ(N.sec, 2);
+    MultilayerTurns(N, 10, 10, 0.5L, 0.57L, L.w - 1e-6L);
+    EXPECT_EQ(N.w, 34);
     EXPECT_EQ(N.sec, 2);
 }
 
@@ -272,17 +293,18 @@ TEST(Multilayer, LargeWindingsGiveThePlainSummationsResults)
     EXPECT_EQ(R.fourth, 0.09L);
     EXPECT_EQ(R.five, 0.12L);
 
-    // A relay bobbin: 80 layers of 322 turns and the first of the 81st, about 3.84 H.
-    for (const auto& [decimals, inductance, atThreshold] : {
-             std::tuple{3u, 3844727.837L, 3733230.692L},
-             std::tuple{8u, 3844727.83713324L, 3733230.69191377L},
+    // A relay bobbin: 80 layers of 322 turns and the first of the 81st, about 3.84 H, up to the
+    // 81st layer full.
+    for (const auto& [decimals, begun, full] : {
+             std::tuple{3u, 3844727.837L, 3958039.233L},
+             std::tuple{8u, 3844727.83713324L, 3958039.23267432L},
          }) {
         AccuracyGuard digits(decimals);
         MultilayerInductance(R, 10, 20, 0.05L, 0.062L, 5);
-        EXPECT_EQ(R.w, inductance) << decimals;
-        EXPECT_EQ(R.sec, atThreshold) << decimals;
+        EXPECT_EQ(R.sec, begun) << decimals;
+        EXPECT_EQ(R.w, full) << decimals;
         EXPECT_EQ(R.thd, 25761);
-        EXPECT_EQ(R.fourth, 26083);
+        EXPECT_EQ(R.fourth, 26082);
     }
 }
 
@@ -317,6 +339,9 @@ TEST(Multilayer, LimitCountsMutualInductances)
     MultilayerInductance(R, 10, 5, 3.0L, 3.1L, 4471 * 3.1L);
     EXPECT_EQ(R.thd, 4471);
     EXPECT_THROW(MultilayerInductance(R, 10, 5, 3.0L, 3.1L, 4471 * 3.1L + 0.1L), EWindingTooLarge);
+    // The layer the range fills counts too: the one turn of a layer just begun costs one
+    // mutual inductance, the layer full q = 10 000 002 of them, beyond the limit.
+    EXPECT_THROW(MultilayerInductance(R, 10, 3.1L * (MultilayerMaxMutuals + 1.5L), 3.0L, 3.1L, 1), EWindingTooLarge);
 }
 
 TEST(Multilayer, FaultyInputsRaiseMathErrors)

@@ -137,8 +137,9 @@ TEST_F(SingleLayer, RoundTrips)
         EXPECT_NEAR(PitchedInductance(c.D, c.d, c.k, c.p, R.w) / c.Lt, 1, SearchTolerance) << double(c.Lt);
         EXPECT_NEAR(R.sec, (R.w + 1) * c.p, 1e-9L);
         if (c.p == c.k) {
+            // The winding length found is the one the other direction reads.
             TCoil1Result C;
-            CloseWoundInductance(C, c.D, c.d, c.k, R.w * c.k);
+            CloseWoundInductance(C, c.D, c.d, c.k, R.sec);
             EXPECT_NEAR(C.w, R.w, 1e-9L);
             EXPECT_NEAR(C.sec / c.Lt, 1, SearchTolerance);
             EXPECT_NEAR(C.thd, R.thd, 1e-9L);
@@ -155,10 +156,10 @@ TEST_F(SingleLayer, WireDiameterForAWindingLength)
         SingleLayerWireDiameter(R, c.D, c.l, c.Lt);
         const long double d = R.sec, k = 1.07L * d;
         ASSERT_GT(d, 0) << double(c.l);
-        EXPECT_NEAR(R.w * k, c.l, 0.1L);
+        EXPECT_NEAR((R.w + 1) * k, c.l, 0.1L);
         // The search winds on D + d; CloseWoundInductance winds on D + k.
         TCoil1Result C;
-        CloseWoundInductance(C, c.D + d - k, d, k, R.w * k);
+        CloseWoundInductance(C, c.D + d - k, d, k, (R.w + 1) * k);
         EXPECT_NEAR(C.sec / c.Lt, 1, SearchTolerance);
         EXPECT_NEAR(C.thd, R.thd, 1e-9L);
     }
@@ -183,7 +184,7 @@ TEST_F(SingleLayer, WireDiameterSearchAlwaysEnds)
     TCoil1Result R;
     SingleLayerWireDiameter(R, 10, 150, 200);
     EXPECT_GT(R.sec, 0);
-    EXPECT_NEAR(R.w * 1.07L * R.sec, 150, 0.3L);
+    EXPECT_NEAR((R.w + 1) * 1.07L * R.sec, 150, 0.3L);
 }
 
 TEST_F(SingleLayer, PolygonFormer)
@@ -256,13 +257,18 @@ TEST_F(SingleLayer, LoopDiameterStopsWhereThePlainLoopStops)
 TEST_F(SingleLayer, FormerlyEndlessSearchesEnd)
 {
     Decimals(3);
-    // A wire thinner than a micrometre winds nothing: not realizable.
-    for (const long double Lt : {1.0L, 1e-12L}) {
+    // On a former of no size: 1 µH would need a wire thinner than a micrometre, which winds
+    // nothing (not realizable). For 1e-12 µH the winding length (N + 1)·k leaves room for a
+    // thick wire: 0.434 of a turn of 6.562 mm wire spans 1.434 × 1.07 × 6.562 = 10.07 mm.
+    {
         TCoil1Result R;
-        SingleLayerWireDiameter(R, 1e-12L, 10, Lt);
-        EXPECT_EQ(R.w, 0) << double(Lt);
-        EXPECT_EQ(R.sec, 0) << double(Lt);
-        EXPECT_EQ(R.thd, 0) << double(Lt);
+        SingleLayerWireDiameter(R, 1e-12L, 10, 1);
+        EXPECT_EQ(R.w, 0);
+        EXPECT_EQ(R.sec, 0);
+        EXPECT_EQ(R.thd, 0);
+        SingleLayerWireDiameter(R, 1e-12L, 10, 1e-12L);
+        EXPECT_EQ(R.w, 0.434L);
+        EXPECT_EQ(R.sec, 6.562L);
     }
     // Met only where a third of a turn makes the Rosa series meaningless, a thousand growth
     // steps away from its seed: the search fails instead.
@@ -318,6 +324,9 @@ TEST_F(SingleLayer, BadInputFails)
         {"wire diameter on a negative former", [&] { SingleLayerWireDiameter(R, -5, 20, 1); }},
         {"close-wound of no outer diameter", [&] { CloseWoundInductance(R, 10, 0.5L, 0, 5); }},
         {"close-wound of no length", [&] { CloseWoundInductance(R, 10, 0.5L, 0.55L, 0); }},
+        // From the outer edge of the first turn to that of the last: k alone holds no turn.
+        {"close-wound of one wire's length", [&] { CloseWoundInductance(R, 10, 0.5L, 0.55L, 0.55L); }},
+        {"close-wound of less than a wire", [&] { CloseWoundInductance(R, 10, 0.5L, 0.55L, 0.3L); }},
         {"pitched of no turns", [&] { PitchedInductance(10, 0.5L, 0.55L, 1, 0); }},
         {"pitched of no pitch", [&] { PitchedInductance(10, 0.5L, 0.55L, 0, 1); }},
         {"polygon turns with no sides", [&] { PolygonTurns(0, R, 10, 0.5L, 0.55L, 1, 1); }},

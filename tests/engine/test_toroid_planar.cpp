@@ -86,10 +86,13 @@ TEST(ToroidPlanar, SpiralTurns)
 {
     AccuracyGuard acc(3);
     TCoil1Result R;
+    // N turns on each side between the half sizes: s = 10/(2N). Recomputed step by step outside
+    // the program (Python, doubles): L(4.07) = 0.49833, L(4.08) = 0.50073 µH, s = 1.22549,
+    // W = 0.61275.
     SquareSpiralTurns(R, 20, 10, 0.5L, 0.5L);
-    EXPECT_NEAR(R.w, 4.35L, Exact);
-    EXPECT_NEAR(R.sec, 2.299L, Exact);
-    EXPECT_NEAR(R.thd, 1.149L, Exact);
+    EXPECT_NEAR(R.w, 4.08L, Exact);
+    EXPECT_NEAR(R.sec, 1.225L, Exact);
+    EXPECT_NEAR(R.thd, 0.613L, Exact);
 
     PcbSpiralTurns(R, 30, 10, 0.5L, 2);
     EXPECT_NEAR(R.w, 9.85L, Exact);
@@ -99,6 +102,30 @@ TEST(ToroidPlanar, SpiralTurns)
 
 // The turns found for a wanted inductance give at least that inductance, and one step fewer
 // gives less: the searches stop at the first step that reaches it.
+// The square spiral's turns lie between its sizes: 2·((N - 1)·s + W) may pass Do - Di by one
+// pitch at most (half a pitch on each side).
+TEST(ToroidPlanar, SquareSpiralTurnsMustFitBetweenItsSizes)
+{
+    AccuracyGuard acc(3);
+    const struct {
+        const char* what;
+        long double dout, din, s, W, N;
+        bool fits;
+    } cases[] = {
+        {"room to spare", 30, 10, 1, 0.5L, 7, true},
+        {"exactly one pitch over", 30, 10, 2, 1, 6, true}, // 22 against 20 + 2
+        {"just beyond", 30, 10, 2, 1, 6.01L, false},
+        {"the layout of the pitch (Do - Di)/N", 20, 10, 2.299L, 1.149L, 4.35L, false}, // 17.7 against 12.3
+        {"a thin conductor in a wide pitch, filling the room", 30, 10, 2.4L, 0.4L, 5, true}, // 20 against 22.4
+    };
+    for (const auto& c : cases) {
+        if (c.fits)
+            EXPECT_GT(SquareSpiralInductance(c.dout, c.din, c.s, c.W, c.N), 0) << c.what;
+        else
+            EXPECT_THROW(SquareSpiralInductance(c.dout, c.din, c.s, c.W, c.N), EMathError) << c.what;
+    }
+}
+
 TEST(ToroidPlanar, RoundTrips)
 {
     AccuracyGuard acc(9);
@@ -124,11 +151,11 @@ TEST(ToroidPlanar, RoundTrips)
         TCoil1Result R;
         SquareSpiralTurns(R, 30, 8, 0.6L, Lt);
         ASSERT_GT(R.w, 0) << Lt;
-        EXPECT_NEAR(R.sec, 22 / R.w, 1e-9L);
+        EXPECT_NEAR(R.sec, 11 / R.w, 1e-9L);
         EXPECT_NEAR(R.thd, R.sec * 0.6L, 1e-9L);
-        EXPECT_GE(SquareSpiralInductance(30, 8, 22 / R.w, 0.6L * 22 / R.w, R.w), Lt - 1e-9L);
+        EXPECT_GE(SquareSpiralInductance(30, 8, 11 / R.w, 0.6L * 11 / R.w, R.w), Lt - 1e-9L);
         const long double fewer = R.w - 0.01L;
-        EXPECT_LT(SquareSpiralInductance(30, 8, 22 / fewer, 0.6L * 22 / fewer, fewer), Lt);
+        EXPECT_LT(SquareSpiralInductance(30, 8, 11 / fewer, 0.6L * 11 / fewer, fewer), Lt);
     }
 
     for (long double Lt : {0.01L, 0.12985L, 1.5L}) {
@@ -161,7 +188,7 @@ long double PlainStripLength(long double b, long double Lt)
 
 long double SquareL(long double dout, long double din, long double ratio, long double N)
 {
-    const long double s = (dout - din) / N, W = s * ratio, davg = (dout + din) / 2;
+    const long double s = (dout - din) / (2 * N), W = s * ratio, davg = (dout + din) / 2;
     return 0.00162L * std::exp(-1.12L * std::log(dout)) * std::exp(-0.147L * std::log(W))
         * std::exp(2.4L * std::log(davg)) * std::exp(1.78L * std::log(N)) * std::exp(-0.03L * std::log(s - W));
 }
@@ -177,8 +204,8 @@ TCoil1Result PlainSquareSpiral(long double dout, long double din, long double ra
     TCoil1Result R;
     if (found) {
         R.w = RoundResult(N);
-        R.sec = RoundResult((dout - din) / N);
-        R.thd = RoundResult((dout - din) / N * ratio);
+        R.sec = RoundResult((dout - din) / (2 * N));
+        R.thd = RoundResult((dout - din) / (2 * N) * ratio);
     }
     return R;
 }

@@ -215,11 +215,46 @@ TEST_F(Worker, MultilayerInductanceRangeInMillihenry)
     ASSERT_TRUE(host.errors.isEmpty());
     TCoil1Result r;
     MultilayerInductance(r, 10, 10, 0.2L, 0.25L, 2);
-    ASSERT_EQ(host.lines.size(), 2);
-    EXPECT_EQ(host.lines[0], "=>" + LoadLanguageString(2037) + " " + DisplayNumber(r.sec, 1000) + "..."
+    // The table's 0.2 mm wire is 0.24 mm over its enamel, not the 0.25 mm typed: the block names
+    // the wire it was computed with, in the length unit, before the ranges.
+    ASSERT_EQ(host.lines.size(), 5);
+    EXPECT_EQ(host.lines.mid(0, 3), QStringList({"=>Calculated with the nearest wire of the wire table:",
+                                        "=>" + LoadLanguageString(2010) + " 0.2 mm",
+                                        "=>" + LoadLanguageString(2107) + " 0.24 mm"}));
+    EXPECT_EQ(host.lines[3], "=>" + LoadLanguageString(2037) + " " + DisplayNumber(r.sec, 1000) + "..."
                                  + DisplayNumber(r.w, 1000) + " mH");
-    EXPECT_EQ(host.lines[1], "=>" + LoadLanguageString(2069) + " " + DisplayNumber(r.thd, 1) + "..." + DisplayNumber(r.fourth, 1));
+    EXPECT_EQ(host.lines[4], "=>" + LoadLanguageString(2069) + " " + DisplayNumber(r.thd, 1) + "..." + DisplayNumber(r.fourth, 1));
     EXPECT_NEAR(static_cast<long double>(host.record.Induct), std::sqrt(r.w * r.sec), 1e-12L);
+}
+
+// The wire line follows the length unit, and a wire the table keeps, or one the table does not
+// reach, is not named again.
+TEST_F(Worker, MultilayerTableWireLines)
+{
+    InitMeasure.dwLengthMultiplier = 10;
+    InitMeasure.ssLengthMeasureUnit = "cm";
+    const struct {
+        long double c, k;
+        QStringList wire;
+    } cases[] = {
+        {0.063L, 0.071L, {"=>Calculated with the nearest wire of the wire table:", "=>" + LoadLanguageString(2010) + " 0.006 cm",
+                             "=>" + LoadLanguageString(2107) + " 0.009 cm"}},
+        {0.3L, 0.35L, {}}, // a row of the table with its own outer diameter
+        {3, 3.2L, {}},     // beyond the table's last row: wound as given
+    };
+    for (const auto& c : cases) {
+        host = FakeHost{};
+        TIData d{};
+        d.Dm = 10;
+        d.Dm_l = 10;
+        d.Dm_w = c.c;
+        d.k = c.k;
+        d.Dm_c = c.k;
+        Run(d, 4, 0, 1);
+        ASSERT_TRUE(host.errors.isEmpty());
+        ASSERT_EQ(host.lines.size(), c.wire.size() + 2) << double(c.c);
+        EXPECT_EQ(host.lines.mid(0, c.wire.size()), c.wire) << double(c.c);
+    }
 }
 
 TEST_F(Worker, MultilayerWindingBeyondTheLimitIsRefusedInTheLog)
