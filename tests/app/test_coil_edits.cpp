@@ -154,6 +154,7 @@ TEST_F(CoilEditsTest, BareAndInsulatedDiametersKeepTheirOrder)
     EXPECT_EQ(Edit(2)->Value(), 0.6L);
 }
 
+// Each source value here is new to its edit, so the estimate replaces what the edit held.
 TEST_F(CoilEditsTest, EstimatesOnEntering)
 {
     T_Spirex& w = Open();
@@ -187,7 +188,7 @@ TEST_F(CoilEditsTest, EstimatesOnEntering)
     emit Edit(3)->Enter();
     EXPECT_EQ(Edit(3)->Value(), 1.0L);
 
-    // The printed spirals suggest the inner size from the outer one.
+    // The printed spirals suggest the inner size from a new outer one.
     for (const auto& [form, factor] : std::vector<std::pair<int, long double>>{{8, 0.362L}, {9, 0.4L}}) {
         Select(form);
         Edit(1)->SetValue(50);

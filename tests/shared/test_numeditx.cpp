@@ -435,8 +435,9 @@ TEST(NumEditX, EditingShortcutsPassTheFilter)
             press(s.shortcut);
             f.Type(QString::fromLatin1(s.typed));
             EXPECT_EQ(f.edit->text(), QString::fromLatin1(s.text)) << QKeySequence(key(s.shortcut)).toString().toStdString();
-            if (s.clipboard)
+            if (s.clipboard) {
                 EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromLatin1(s.clipboard));
+            }
         }
         // A pasted text goes through the same normalising as a typed one.
         f.edit->selectAll();
