@@ -13,7 +13,6 @@
 #include <QSlider>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 
 class CoilEditsTest : public CoilTabFixture {
 protected:
@@ -235,22 +234,21 @@ TEST_F(CoilEditsTest, TypingReplacesAnEstimateMadeOnEntering)
 // source value; a value typed for the current source stays, across a rebuild of the page too.
 TEST_F(CoilEditsTest, TypedValueStaysUntilItsSourceChanges)
 {
-    const auto insulated = [](long double bare) { return InsulatedDiameter(bare); };
-    const auto square = [](long double outer) { return outer * 0.362L; };
-    const auto spiral = [](long double outer) { return outer * 0.4L; };
+    // A thin wire's insulated diameter is estimated as 1.09 times the bare one; the square spiral's
+    // inner size as 0.362 times the outer one, the PCB spiral's as 0.4 times.
     const struct {
         const char* name;
         int tab, form;
         const char *source, *target;
         const char *first, *typed, *second; // source, target, then source again
-        std::function<long double(long double)> suggestion;
+        long double forFirst, forSecond;    // the suggestions for the two source values
     } cases[] = {
-        {"coil, close-wound", 0, 1, "NumEditX2", "NumEditX3", "0.5", "0.6", "0.8", insulated},
-        {"coil, multilayer", 0, 4, "NumEditX3", "NumEditX4", "0.5", "0.6", "0.8", insulated},
-        {"inductance, close-wound", 1, 1, "NumEditX10", "NumEditX11", "0.5", "0.6", "0.8", insulated},
-        {"inductance, multilayer", 1, 4, "NumEditX12", "NumEditX13", "0.5", "0.6", "0.8", insulated},
-        {"square spiral", 0, 8, "NumEditX1", "NumEditX2", "50", "20", "60", square},
-        {"PCB spiral", 0, 9, "NumEditX1", "NumEditX2", "50", "20", "60", spiral},
+        {"coil, close-wound", 0, 1, "NumEditX2", "NumEditX3", "0.5", "0.6", "0.8", 0.545L, 0.872L},
+        {"coil, multilayer", 0, 4, "NumEditX3", "NumEditX4", "0.5", "0.6", "0.8", 0.545L, 0.872L},
+        {"inductance, close-wound", 1, 1, "NumEditX10", "NumEditX11", "0.5", "0.6", "0.8", 0.545L, 0.872L},
+        {"inductance, multilayer", 1, 4, "NumEditX12", "NumEditX13", "0.5", "0.6", "0.8", 0.545L, 0.872L},
+        {"square spiral", 0, 8, "NumEditX1", "NumEditX2", "50", "20", "60", 18.1L, 21.72L},
+        {"PCB spiral", 0, 9, "NumEditX1", "NumEditX2", "50", "20", "60", 20, 24},
     };
     T_Spirex& w = Open();
     Activate();
@@ -276,22 +274,21 @@ TEST_F(CoilEditsTest, TypedValueStaysUntilItsSourceChanges)
             QTest::keyClicks(Control<TNumEditX>(w, edit), QLatin1String(text));
             elsewhere->setFocus(Qt::TabFocusReason);
         };
-        const long double first = std::strtold(c.first, nullptr), second = std::strtold(c.second, nullptr);
         const long double typed = std::strtold(c.typed, nullptr);
 
         show(c.form);
         type(c.source, c.first);
-        EXPECT_NEAR(double(enter()), double(c.suggestion(first)), 1e-12);
+        EXPECT_NEAR(double(enter()), double(c.forFirst), 1e-12);
         type(c.target, c.typed);
         EXPECT_EQ(enter(), typed) << "entered again";
         show(0);
         show(c.form);
         EXPECT_EQ(enter(), typed) << "after a rebuild";
         type(c.target, "0");
-        EXPECT_NEAR(double(enter()), double(c.suggestion(first)), 1e-12) << "0 typed";
+        EXPECT_NEAR(double(enter()), double(c.forFirst), 1e-12) << "0 typed";
         type(c.target, c.typed);
         type(c.source, c.second);
-        EXPECT_NEAR(double(enter()), double(c.suggestion(second)), 1e-12) << "a new source value";
+        EXPECT_NEAR(double(enter()), double(c.forSecond), 1e-12) << "a new source value";
         elsewhere->setFocus(Qt::TabFocusReason);
     }
 }
