@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 class CoilEditsTest : public CoilTabFixture {
 protected:
@@ -178,6 +179,16 @@ TEST_F(CoilEditsTest, EstimatesOnEntering)
     Edit(3)->SetValue(0.3L);
     emit Edit(3)->Enter();
     EXPECT_EQ(Edit(3)->Value(), 0.3L);
+
+    // By winding length (form 1) or resistance (form 4) the row before holds no wire diameter.
+    for (const auto& [form, source, target] : {std::tuple{1, 2, 3}, std::tuple{4, 3, 4}}) {
+        Select(form);
+        Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(1);
+        Edit(source)->SetValue(2);
+        Edit(target)->SetValue(0.03L);
+        emit Edit(target)->Enter();
+        EXPECT_EQ(Edit(target)->Value(), 0.03L) << form;
+    }
 
     // In Russian the insulation list gives the outer diameter instead.
     w.Lang = "RUSSIAN";
