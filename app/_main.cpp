@@ -630,10 +630,14 @@ void T_Spirex::FormShow()
     tbAddResult->setEnabled(coilform::IsSingleLayer(FormCoil));
     sComboBox2->setCurrentIndex(d.w_type);
 
-    // 3. The log toggles.
+    // 3. The log toggles. A missing key is written as its toggle shows it: the plug-ins read it
+    // with another default.
     const QString save = QStringLiteral("SaveData");
     bSetImage->setChecked(SettingsIni->ReadBool(save, QStringLiteral("Print_Image"), true));
     tbAddResult->setChecked(SettingsIni->ReadBool(save, QStringLiteral("Add_Result"), true));
+    for (const QString& key : {QStringLiteral("Print_Image"), QStringLiteral("Add_Result")})
+        if (!SettingsIni->ValueExists(save, key))
+            SettingsIni->WriteBool(save, key, true);
 
     // 4.
     Content1->setVisible(false);
@@ -651,6 +655,7 @@ void T_Spirex::FormShow()
 
     // 7. The saved inputs and the active page.
     LoadInputData();
+    RememberSavedSuggestions();
     ShowActivePage();
     showing.Commit();
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QIcon>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -369,6 +370,14 @@ private:
     static bool HasBareDiameterRow(const T_Spirex& w);
     static void InsulationListVisibility(T_Spirex& w);
     static void OpenWireList(T_Spirex& w, int row, Qt::MouseButton button);
+    // Suggestions made on entering an edit, both tabs: the insulated wire diameter from the bare
+    // one, the printed spirals' inner size from the outer one. A suggestion replaces what its
+    // edit holds only when that is 0 or was set for another source value: FSuggestedFor keeps,
+    // per pair of fields of d, the source value (mm) its target was last set for.
+    std::array<long double, 4> FSuggestedFor{};
+    void RememberSavedSuggestions(); // the saved inputs belong together
+    bool MaySuggest(const TNumEditX* target, long double sourceMm) const;
+    void SuggestionSetFor(long double sourceMm); // typed, suggested or from the wire table
     // Reads the edits of one coil form into d and writes its input lines (app/_main_coil_request.cpp).
     class CoilInputs;
     // --- end of tab "Coil" ---

@@ -15,9 +15,30 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 
 using namespace forms;
+
+namespace {
+// One slot per pair of fields of d that a suggestion links; -1 where the form makes none.
+int SuggestionSlot(int form)
+{
+    if (coilform::IsSingleLayer(form))
+        return 0; // Dw1 -> k1
+    switch (form) {
+    case coilform::Multilayer: return 1;   // Dm_w -> k
+    case coilform::SquareSpiral: return 2; // D8_1 -> D8_2
+    case coilform::PcbSpiral: return 3;    // D9_1 -> D9_2
+    default: return -1;
+    }
+}
+
+long double Mm(const TNumEditX* e) { return e->Value() * InitMeasure.dwLengthMultiplier; }
+
+// A length shown in another unit than it was set in comes back within rounding.
+bool SameLength(long double a, long double b) { return std::fabs(a - b) <= 1e-12L * std::max(std::fabs(a), std::fabs(b)); }
+} // namespace
 
 // Stores an edit of the tab "Coil" into its field for the current coil form and variant.
 void T_Spirex::StoreRow(T_Spirex& w, int row)
@@ -46,8 +67,11 @@ void T_Spirex::WireTableWalk(T_Spirex& w, TNumEditX* target, const QString& diam
         if (!SameText(GeneralFormat(WireTable[r][0]), diameterText))
             continue;
         for (int column = 0; column < w.sComboBox2->count() && column < 5; ++column)
-            if (SameText(w.sComboBox2->itemText(column), insulation))
+            if (SameText(w.sComboBox2->itemText(column), insulation)) {
                 target->SetValue(WireTable[r][column] / InitMeasure.dwLengthMultiplier);
+                if (column > 0) // an insulation's diameter, not the bare one copied
+                    w.SuggestionSetFor(WireTable[r][0]);
+            }
     }
 }
 
@@ -73,6 +97,8 @@ void T_Spirex::NumEditX2Exit()
     // The insulated diameter is never below the bare one: the other edit follows.
     if (FormCoil == coilform::Pitched && NumEditX3->Value() < NumEditX2->Value())
         NumEditX3->SetValue(NumEditX2->Value());
+    if (FormCoil == coilform::SquareSpiral || FormCoil == coilform::PcbSpiral)
+        SuggestionSetFor(Mm(NumEditX1));
     StoreRow(*this, 2);
 }
 
@@ -80,10 +106,18 @@ void T_Spirex::NumEditX3Exit()
 {
     if ((FormCoil == coilform::Pitched || FormCoil == coilform::Polygon) && NumEditX3->Value() < NumEditX2->Value())
         NumEditX2->SetValue(NumEditX3->Value());
+    // Without a bare-diameter row (by winding length) the value belongs to the one d holds.
+    if (coilform::IsSingleLayer(FormCoil))
+        SuggestionSetFor(HasBareDiameterRow(*this) ? Mm(NumEditX2) : static_cast<long double>(d.Dw1));
     StoreRow(*this, 3);
 }
 
-void T_Spirex::NumEditX4Exit() { StoreRow(*this, 4); }
+void T_Spirex::NumEditX4Exit()
+{
+    if (FormCoil == coilform::Multilayer)
+        SuggestionSetFor(HasBareDiameterRow(*this) ? Mm(NumEditX3) : static_cast<long double>(d.Dm_w));
+    StoreRow(*this, 4);
+}
 void T_Spirex::NumEditX5Exit() { StoreRow(*this, 5); }
 void T_Spirex::NumEditX6Exit() { StoreRow(*this, 6); }
 void T_Spirex::NumEditX7Exit() { StoreRow(*this, 7); }
@@ -100,23 +134,53 @@ void T_Spirex::NumEditX8Change() { sButton1->setEnabled(!NumEditX8->text().isEmp
 void T_Spirex::NumEditX2Enter()
 {
     // The inner size suggested from the outer one.
-    if (FormCoil == coilform::SquareSpiral)
-        NumEditX2->SetValue(NumEditX1->Value() * 0.362L);
-    else if (FormCoil == coilform::PcbSpiral)
-        NumEditX2->SetValue(NumEditX1->Value() * 0.4L);
+    if (FormCoil != coilform::SquareSpiral && FormCoil != coilform::PcbSpiral)
+        return;
+    const long double outer = Mm(NumEditX1);
+    if (!MaySuggest(NumEditX2, outer))
+        return;
+    NumEditX2->SetValue(NumEditX1->Value() * (FormCoil == coilform::SquareSpiral ? 0.362L : 0.4L));
+    SuggestionSetFor(outer);
 }
 
-// With Russian the insulation list and the wire table give the insulated diameter instead.
+// With Russian the insulation list and the wire table give the insulated diameter instead. Only
+// a bare diameter is estimated from (not the winding length or resistance of second variants).
 void T_Spirex::NumEditX3Enter()
 {
-    if (!IsRussian(*this) && coilform::IsSingleLayer(FormCoil))
-        EstimateInsulated(NumEditX3, NumEditX2);
+    if (IsRussian(*this) || !coilform::IsSingleLayer(FormCoil) || !HasBareDiameterRow(*this))
+        return;
+    const long double bare = Mm(NumEditX2);
+    if (!MaySuggest(NumEditX3, bare))
+        return;
+    EstimateInsulated(NumEditX3, NumEditX2);
+    SuggestionSetFor(bare);
 }
 
 void T_Spirex::NumEditX4Enter()
 {
-    if (!IsRussian(*this) && FormCoil == coilform::Multilayer)
-        EstimateInsulated(NumEditX4, NumEditX3);
+    if (IsRussian(*this) || FormCoil != coilform::Multilayer || !HasBareDiameterRow(*this))
+        return;
+    const long double bare = Mm(NumEditX3);
+    if (!MaySuggest(NumEditX4, bare))
+        return;
+    EstimateInsulated(NumEditX4, NumEditX3);
+    SuggestionSetFor(bare);
+}
+
+void T_Spirex::RememberSavedSuggestions() { FSuggestedFor = {d.Dw1, d.Dm_w, d.D8_1, d.D9_1}; }
+
+bool T_Spirex::MaySuggest(const TNumEditX* target, long double sourceMm) const
+{
+    const int slot = SuggestionSlot(FormCoil);
+    return slot >= 0 && (target->Value() == 0 || !SameLength(FSuggestedFor[slot], sourceMm));
+}
+
+void T_Spirex::SuggestionSetFor(long double sourceMm)
+{
+    const int slot = SuggestionSlot(FormCoil);
+    // A rebuild fills the edits from d one by one: what it passes through belongs to no pair.
+    if (slot >= 0 && !FCoilBuilding && !FBuildingInductance)
+        FSuggestedFor[slot] = sourceMm;
 }
 
 // ---------------------------------------------------------------------------------------------

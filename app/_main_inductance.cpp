@@ -239,6 +239,11 @@ void T_Spirex::InductanceRowExit(int row)
         else if (row == 3 && NumEditX11->Value() < NumEditX10->Value())
             NumEditX10->SetValue(NumEditX11->Value());
     }
+    if (row == 3 && coilform::IsSingleLayer(FormCoil))
+        SuggestionSetFor(NumEditX10->Value() * InitMeasure.dwLengthMultiplier);
+    else if (row == 5 && FormCoil == coilform::Multilayer) // the resistance variant: the wire d holds
+        SuggestionSetFor(sRadioGroup4->ItemIndex() == 0 ? NumEditX12->Value() * InitMeasure.dwLengthMultiplier
+                                                        : static_cast<long double>(d.Dm_w));
     if (const InductanceRow* def = FindRow(FormCoil, sRadioGroup4->ItemIndex(), row))
         Guarded([&] { FieldStore(d, def->field, InductanceRowOf(*this, row).edit->Value()); });
 }
@@ -255,15 +260,25 @@ void T_Spirex::NumEditX18Exit() { InductanceRowExit(8); }
 // With Russian the insulation list gives the insulated diameter instead.
 void T_Spirex::NumEditX11Enter()
 {
-    if (!IsRussian(*this) && coilform::IsSingleLayer(FormCoil))
-        EstimateInsulated(NumEditX11, NumEditX10);
+    if (IsRussian(*this) || !coilform::IsSingleLayer(FormCoil))
+        return;
+    const long double bare = NumEditX10->Value() * InitMeasure.dwLengthMultiplier;
+    if (!MaySuggest(NumEditX11, bare))
+        return;
+    EstimateInsulated(NumEditX11, NumEditX10);
+    SuggestionSetFor(bare);
 }
 
 void T_Spirex::NumEditX13Enter()
 {
     // Only the wire variant has a bare diameter in row 4 to estimate from.
-    if (!IsRussian(*this) && FormCoil == coilform::Multilayer && sRadioGroup4->ItemIndex() == 0)
-        EstimateInsulated(NumEditX13, NumEditX12);
+    if (IsRussian(*this) || FormCoil != coilform::Multilayer || sRadioGroup4->ItemIndex() != 0)
+        return;
+    const long double bare = NumEditX12->Value() * InitMeasure.dwLengthMultiplier;
+    if (!MaySuggest(NumEditX13, bare))
+        return;
+    EstimateInsulated(NumEditX13, NumEditX12);
+    SuggestionSetFor(bare);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -377,6 +377,14 @@ void TNumEditX::ChangeOlder()
 
 void TNumEditX::keyPressEvent(QKeyEvent* e)
 {
+    // The platform's editing shortcuts are no typed characters; what they put into the text
+    // (a paste, an undo) still passes Change().
+    for (QKeySequence::StandardKey k : {QKeySequence::SelectAll, QKeySequence::Cut, QKeySequence::Copy,
+             QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo})
+        if (e->matches(k)) {
+            QLineEdit::keyPressEvent(e);
+            return;
+        }
     QChar ch;
     if (!KeyCharacter(e, ch)) {
         QLineEdit::keyPressEvent(e);
@@ -388,7 +396,6 @@ void TNumEditX::keyPressEvent(QKeyEvent* e)
     }
     const char16_t c = ch.unicode();
     const bool passes = IsDigit(ch) || c == u'-' || c == 0x08 || c == 0x0D
-                        || (!FOlderRevision && (c == 0x03 || c == 0x16))
                         || c == 0x1B || c == 0x09;  // Esc and Tab type nothing: left to the window
     if (passes) {
         QLineEdit::keyPressEvent(e);

@@ -8,9 +8,12 @@
 // Exit(), which comes after the value is committed and the text re-formatted. textChanged()
 // of the base class fires on every keystroke and must not be used to read the value.
 //
+// The platform's editing shortcuts (select all, cut, copy, paste, undo, redo) pass the typing
+// filter; a text they bring in is normalised like a typed one.
+//
 // Built with NUMEDITX_OLDER_REVISION defined, the edit behaves as the plug-ins' older builds
-// expect: a narrower typing filter (no Ctrl+C / Ctrl+V) and whole-number re-grouping on every
-// change while the text holds no decimal separator.
+// expect: whole-number re-grouping on every change while the text holds no decimal separator,
+// and no check of the characters a paste brings in.
 
 #include <QLineEdit>
 #include <QString>

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QSlider>
 #include <cmath>
+#include <cstdlib>
+#include <tuple>
 
 class CoilEditsTest : public CoilTabFixture {
 protected:
@@ -180,6 +182,7 @@ TEST_F(CoilEditsTest, BareAndInsulatedDiametersKeepTheirOrder)
     EXPECT_EQ(Edit(2)->Value(), 0.6L);
 }
 
+// Each source value here is new to its edit, so the estimate replaces what the edit held.
 TEST_F(CoilEditsTest, EstimatesOnEntering)
 {
     T_Spirex& w = Open();
@@ -205,6 +208,16 @@ TEST_F(CoilEditsTest, EstimatesOnEntering)
     emit Edit(3)->Enter();
     EXPECT_EQ(Edit(3)->Value(), 0.3L);
 
+    // By winding length (form 1) or resistance (form 4) the row before holds no wire diameter.
+    for (const auto& [form, source, target] : {std::tuple{1, 2, 3}, std::tuple{4, 3, 4}}) {
+        Select(form);
+        Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(1);
+        Edit(source)->SetValue(2);
+        Edit(target)->SetValue(0.03L);
+        emit Edit(target)->Enter();
+        EXPECT_EQ(Edit(target)->Value(), 0.03L) << form;
+    }
+
     // In Russian the insulation list gives the outer diameter instead.
     w.Lang = "RUSSIAN";
     Select(2);
@@ -213,7 +226,7 @@ TEST_F(CoilEditsTest, EstimatesOnEntering)
     emit Edit(3)->Enter();
     EXPECT_EQ(Edit(3)->Value(), 1.0L);
 
-    // The printed spirals suggest the inner size from the outer one.
+    // The printed spirals suggest the inner size from a new outer one.
     for (const auto& [form, factor] : std::vector<std::pair<int, long double>>{{8, 0.362L}, {9, 0.4L}}) {
         Select(form);
         Edit(1)->SetValue(50);
@@ -236,7 +249,7 @@ TEST_F(CoilEditsTest, TypingReplacesAnEstimateMadeOnEntering)
         SCOPED_TRACE(entry);
         Control<TNumEditX>(w, "NumEditX8")->setFocus(Qt::TabFocusReason);
         Edit(2)->SetValue(0.5L);
-        Edit(3)->SetValue(1);
+        Edit(3)->SetValue(0); // nothing set: the estimate comes
         if (entry == std::string("click"))
             QTest::mouseClick(Edit(3), Qt::LeftButton, Qt::NoModifier, QPoint(Edit(3)->width() / 2, Edit(3)->height() / 2));
         else
@@ -253,6 +266,133 @@ TEST_F(CoilEditsTest, TypingReplacesAnEstimateMadeOnEntering)
     Control<TNumEditX>(w, "NumEditX8")->setFocus(Qt::TabFocusReason);
     QTest::mouseClick(Edit(2), Qt::LeftButton, Qt::NoModifier, QPoint(Edit(2)->width() - 4, Edit(2)->height() / 2));
     EXPECT_FALSE(Edit(2)->hasSelectedText());
+}
+
+// A suggestion made on entering (the insulated wire diameter from the bare one, the printed
+// spirals' inner size from the outer one) fills an edit that holds 0 or was set for another
+// source value; a value typed for the current source stays, across a rebuild of the page too.
+TEST_F(CoilEditsTest, TypedValueStaysUntilItsSourceChanges)
+{
+    // A thin wire's insulated diameter is estimated as 1.09 times the bare one; the square spiral's
+    // inner size as 0.362 times the outer one, the PCB spiral's as 0.4 times.
+    const struct {
+        const char* name;
+        int tab, form;
+        const char *source, *target;
+        const char *first, *typed, *second; // source, target, then source again
+        long double forFirst, forSecond;    // the suggestions for the two source values
+    } cases[] = {
+        {"coil, close-wound", 0, 1, "NumEditX2", "NumEditX3", "0.5", "0.6", "0.8", 0.545L, 0.872L},
+        {"coil, multilayer", 0, 4, "NumEditX3", "NumEditX4", "0.5", "0.6", "0.8", 0.545L, 0.872L},
+        {"inductance, close-wound", 1, 1, "NumEditX10", "NumEditX11", "0.5", "0.6", "0.8", 0.545L, 0.872L},
+        {"inductance, multilayer", 1, 4, "NumEditX12", "NumEditX13", "0.5", "0.6", "0.8", 0.545L, 0.872L},
+        {"square spiral", 0, 8, "NumEditX1", "NumEditX2", "50", "20", "60", 18.1L, 21.72L},
+        {"PCB spiral", 0, 9, "NumEditX1", "NumEditX2", "50", "20", "60", 20, 24},
+    };
+    T_Spirex& w = Open();
+    Activate();
+    InitMeasure.dwLengthMultiplier = 1;
+    TNumEditX* const elsewhere = Control<TNumEditX>(w, "NumEditX8");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto show = [&](int form) {
+            w.FormCoil = form;
+            Control<QTabWidget>(w, "sPageControl1")->setCurrentIndex(c.tab);
+            w.ShowActivePage();
+            if (form == coilform::CloseWound || form == coilform::Multilayer) // by wire diameter
+                Control<TRadioGroup>(w, c.tab == 0 ? "sRadioGroup1" : "sRadioGroup4")->SetItemIndex(0);
+        };
+        TNumEditX* const target = Control<TNumEditX>(w, c.target);
+        const auto enter = [&] {
+            elsewhere->setFocus(Qt::TabFocusReason);
+            target->setFocus(Qt::TabFocusReason);
+            return target->Value();
+        };
+        const auto type = [&](const char* edit, const char* text) {
+            Control<TNumEditX>(w, edit)->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(Control<TNumEditX>(w, edit), QLatin1String(text));
+            elsewhere->setFocus(Qt::TabFocusReason);
+        };
+        const long double typed = std::strtold(c.typed, nullptr);
+
+        show(c.form);
+        type(c.source, c.first);
+        EXPECT_NEAR(double(enter()), double(c.forFirst), 1e-12);
+        type(c.target, c.typed);
+        EXPECT_EQ(enter(), typed) << "entered again";
+        show(0);
+        show(c.form);
+        EXPECT_EQ(enter(), typed) << "after a rebuild";
+        type(c.target, "0");
+        EXPECT_NEAR(double(enter()), double(c.forFirst), 1e-12) << "0 typed";
+        type(c.target, c.typed);
+        type(c.source, c.second);
+        EXPECT_NEAR(double(enter()), double(c.forSecond), 1e-12) << "a new source value";
+        elsewhere->setFocus(Qt::TabFocusReason);
+    }
+}
+
+// What the program started with belongs together, and so does what the wire table gave: neither
+// is replaced by an estimate on entering while the bare diameter stays.
+TEST_F(CoilEditsTest, SavedAndTableValuesStayOnEntering)
+{
+    WriteIniText("[SaveData]\nFormCoil=2\n[Data]\nDw1=0.5\nk1=0.6\nDm_w=0.3\nk=0.4\nD8_1=50\nD8_2=20\nD9_1=50\nD9_2=25\n");
+    T_Spirex& w = Open();
+    Activate();
+    const struct {
+        int tab, form;
+        const char* target;
+        long double saved;
+    } cases[] = {
+        {0, 2, "NumEditX3", 0.6L}, {1, 2, "NumEditX11", 0.6L}, {0, 4, "NumEditX4", 0.4L},
+        {1, 4, "NumEditX13", 0.4L}, {0, 8, "NumEditX2", 20}, {0, 9, "NumEditX2", 25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        w.FormCoil = c.form;
+        Control<QTabWidget>(w, "sPageControl1")->setCurrentIndex(c.tab);
+        w.ShowActivePage();
+        Control<TNumEditX>(w, "NumEditX8")->setFocus(Qt::TabFocusReason);
+        Control<TNumEditX>(w, c.target)->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(Control<TNumEditX>(w, c.target)->Value(), c.saved);
+    }
+
+    // Russian: the wire table gives 0.57 mm for a 0.5 mm wire with the second insulation type;
+    // back to "Manual" and to English, entering the edit keeps it.
+    w.Lang = "RUSSIAN";
+    Select(2);
+    Pick(Control<QComboBox>(w, "sComboBox2"), QString::fromUtf8("\u041F\u042D\u0412-2"));
+    ASSERT_EQ(Edit(3)->Value(), 0.57L);
+    Pick(Control<QComboBox>(w, "sComboBox2"), "Manual");
+    w.Lang = "ENGLISH";
+    Control<TNumEditX>(w, "NumEditX8")->setFocus(Qt::TabFocusReason);
+    Edit(3)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Edit(3)->Value(), 0.57L);
+}
+
+// The editing shortcuts reach the number fields: a click places the caret, select all and a
+// digit replace the text, undo brings it back.
+TEST_F(CoilEditsTest, EditingShortcutsInNumberFields)
+{
+    T_Spirex& w = Open();
+    Activate();
+    Select(1);
+    for (const auto& [name, other] : {std::pair{"NumEditX8", "NumEditX1"}, std::pair{"NumEditX1", "NumEditX8"}}) {
+        SCOPED_TRACE(name);
+        TNumEditX* const edit = Control<TNumEditX>(w, name);
+        edit->SetValue(12);
+        Control<TNumEditX>(w, other)->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 4, edit->height() / 2));
+        ASSERT_TRUE(edit->hasFocus());
+        ASSERT_FALSE(edit->hasSelectedText());
+        QTest::keySequence(edit, QKeySequence::SelectAll);
+        QTest::keyClick(edit, Qt::Key_7);
+        EXPECT_EQ(edit->text(), "7");
+        QTest::keySequence(edit, QKeySequence::Undo);
+        EXPECT_EQ(edit->text(), "12");
+        Control<TNumEditX>(w, other)->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(edit->Value(), 12.0L);
+    }
 }
 
 TEST_F(CoilEditsTest, AwgPickList)

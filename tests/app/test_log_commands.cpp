@@ -144,13 +144,37 @@ TEST_F(LogCommandsTest, PrintingWithoutAPrinterSaysSo)
     Boxes.Texts.clear();
 }
 
+// The start writes a missing toggle key as the toggle shows it (down), so the plug-ins, which
+// read a missing key as off, see what the button shows; a key that is there stays as it is.
+TEST_F(LogCommandsTest, StartWritesMissingToggleKeys)
+{
+    const struct {
+        const char* ini;
+        bool image, result; // the toggles and the keys after the start
+    } cases[] = {
+        {"", true, true},
+        {"[SaveData]\nPrint_Image=0\n", false, true},
+        {"[SaveData]\nAdd_Result=0\n", true, false},
+        {"[SaveData]\nPrint_Image=0\nAdd_Result=0\n", false, false},
+    };
+    CopyModule();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ini);
+        WriteIniText(c.ini);
+        T_Spirex& w = Start();
+        EXPECT_EQ(w.bSetImage->isChecked(), c.image);
+        EXPECT_EQ(w.tbAddResult->isChecked(), c.result);
+        for (const auto& [key, down] : {std::pair{"Print_Image", c.image}, std::pair{"Add_Result", c.result}}) {
+            EXPECT_TRUE(Ini().ValueExists("SaveData", key)) << key;
+            EXPECT_EQ(Ini().ReadBool("SaveData", key, !down), down) << key;
+        }
+        Window.reset();
+    }
+}
+
 TEST_F(LogCommandsTest, TogglesStoreTheirStateAtEachClick)
 {
     T_Spirex& w = Open();
-    // Setting them from the settings at start-up writes nothing.
-    EXPECT_FALSE(Ini().ValueExists("SaveData", "Print_Image"));
-    EXPECT_FALSE(Ini().ValueExists("SaveData", "Add_Result"));
-
     w.bSetImage->click();
     EXPECT_FALSE(Ini().ReadBool("SaveData", "Print_Image", true));
     w.bSetImage->click();

@@ -139,9 +139,11 @@ protected:
         Boxes.Clear();
         return unanswered;
     }
+    // A block with its picture (U+FFFC) after the caption line.
     QString Block(const QString& title, const QString& lines) const
     {
-        return Separator + QStringLiteral("\n\n") + title + QStringLiteral("\n\n") + lines;
+        return Separator + QStringLiteral("\n\n") + title + QStringLiteral("\n\n") + QChar(QChar::ObjectReplacementCharacter)
+               + QStringLiteral("\n") + lines;
     }
 };
 
@@ -154,6 +156,8 @@ TEST_F(PluginWindows, MenuListsEveryPluginWithItsPicture)
     }
 }
 
+// On a first start the host writes Print_Image as its picture button shows it (down), so every
+// block carries the plug-in's picture.
 TEST_F(PluginWindows, ExampleWritesTheBlockLineByLine)
 {
     for (const Plugin& p : Plugins) {
@@ -174,7 +178,7 @@ TEST_F(PluginWindows, ExampleWritesTheBlockLineByLine)
         EXPECT_EQ(LogText().toStdString(), Block(title, QString::fromUtf8(p.lines)).toStdString()) << p.file;
         const TRichEdit* log = Control<TRichEdit>(*Window, "RichEdit1");
         EXPECT_EQ(log->SelStart(), log->LineIndex(log->LineCount()));
-        EXPECT_EQ(PictureCount(log->document()), 0) << p.file;
+        EXPECT_EQ(PictureCount(log->document()), 1) << p.file;
         EXPECT_FALSE(Loaded(Folder + QStringLiteral("Plugins/") + QLatin1String(p.file) + QStringLiteral(".spm")));
     }
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <functional>
+#include <utility>
 
 #include <dlfcn.h>
 
@@ -123,6 +124,24 @@ protected:
         QTest::keyClicks(e, text);
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(e, &out);
+    }
+    // The editing shortcuts in a number field of a plug-in's window: with the caret behind the
+    // field's text (as a click leaves it), select all and a digit, then undo. The texts after the
+    // digit and after the undo.
+    static std::pair<QString, QString> SelectTypeUndo(QDialog* dialog, const char* edit)
+    {
+        auto* e = dialog->findChild<QLineEdit*>(QLatin1String(edit));
+        if (e == nullptr) {
+            ADD_FAILURE() << "no edit " << edit;
+            return {};
+        }
+        e->setFocus(Qt::MouseFocusReason);
+        e->end(false);
+        QTest::keySequence(e, QKeySequence::SelectAll);
+        QTest::keyClick(e, Qt::Key_7);
+        const QString typed = Own(e->text());
+        QTest::keySequence(e, QKeySequence::Undo);
+        return {typed, Own(e->text())};
     }
     // A text of the plug-in's window in memory of its own: a text the library set may point into
     // the library, which is gone after the run.

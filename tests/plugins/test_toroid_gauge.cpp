@@ -52,7 +52,10 @@ TEST_F(ToroidGauge, CalculateWritesTheBlock)
     }));
     EXPECT_EQ(title, QStringLiteral("Magnetic permeability of the ring"));
     EXPECT_EQ(file, QStringLiteral("Plugin file: toroid_gauge.spm"));
-    const QString block1 = Separator + QStringLiteral("\n\n") + title + QStringLiteral("\n\n")
+    // A first start writes Print_Image on, as the host's picture button shows it: the picture
+    // (U+FFFC) follows each caption.
+    const QString picture = QString(QChar::ObjectReplacementCharacter) + QStringLiteral("\n");
+    const QString block1 = Separator + QStringLiteral("\n\n") + title + QStringLiteral("\n\n") + picture
                            + QStringLiteral("\tInductance: 10 µH\n"
                                             "\tNumber of turns of the coil: 10\n"
                                             "\tOutside diameter D1: 20 mm\n"
@@ -61,7 +64,7 @@ TEST_F(ToroidGauge, CalculateWritesTheBlock)
                                             "=>Magnetic permeability  µ= 73\n"
                                             "=>Inductance factor Al =  100\n");
     // 102500 * 25 / (4000 * 5) = 128.125
-    const QString block2 = Separator + QStringLiteral("\n\n") + title + QStringLiteral("\n\n")
+    const QString block2 = Separator + QStringLiteral("\n\n") + title + QStringLiteral("\n\n") + picture
                            + QStringLiteral("\tInductance: 10.25 µH\n"
                                             "\tNumber of turns of the coil: 10\n"
                                             "\tOutside diameter D1: 15 mm\n"
@@ -70,12 +73,24 @@ TEST_F(ToroidGauge, CalculateWritesTheBlock)
                                             "=>Magnetic permeability  µ= 129\n"
                                             "=>Inductance factor Al =  102.5\n");
     EXPECT_EQ(LogText(), QStringLiteral("before\n") + block1 + block2);
-    // The caret ends at the end of the log; no picture without [SaveData] Print_Image.
+    // The caret ends at the end of the log.
     const TRichEdit* log = Control<TRichEdit>(*Window, "RichEdit1");
     EXPECT_EQ(log->SelStart(), log->LineIndex(log->LineCount()));
-    EXPECT_EQ(PictureCount(log->document()), 0);
+    EXPECT_EQ(PictureCount(log->document()), 2);
     EXPECT_FALSE(Loaded(Folder + QStringLiteral("Plugins/toroid_gauge.spm")));
     EXPECT_EQ(Window->PlugHandle, 0u);
+}
+
+TEST_F(ToroidGauge, EditingShortcutsInNumberFields)
+{
+    Start();
+    std::pair<QString, QString> texts;
+    EXPECT_TRUE(RunPlugin(Ring(), [&](QDialog* w) {
+        Type(w, "NumEditX1", QStringLiteral("12"));
+        texts = SelectTypeUndo(w, "NumEditX1");
+    }));
+    EXPECT_EQ(texts.first, QStringLiteral("7"));  // not 127
+    EXPECT_EQ(texts.second, QStringLiteral("12"));
 }
 
 TEST_F(ToroidGauge, BadInputShowsTheMessageAndWritesNothing)
@@ -199,6 +214,8 @@ TEST_F(ToroidGauge, RussianPairsAndHelpPages)
 TEST_F(ToroidGauge, PictureOnlyWithPrintImageAndGarbageRecordChangesNothing)
 {
     Start();
+    // The plug-in alone takes a missing key as off (the host writes it at start).
+    Ini().DeleteKey(QStringLiteral("SaveData"), QStringLiteral("Print_Image"));
     // Everything after D0 in the host's record holds garbage.
     std::memset(reinterpret_cast<char*>(&Window->d) + 44, 0xFF, sizeof(TIData) - 44);
     auto run = [&] {

@@ -184,6 +184,18 @@ TEST_F(OlderToroid, EarlierNumericEditKeepsALetterAfterTheDecimalSeparator)
     EXPECT_EQ(typed, QStringLiteral("1.5a"));
 }
 
+TEST_F(OlderToroid, EditingShortcutsInNumberFields)
+{
+    Start();
+    std::pair<QString, QString> texts;
+    EXPECT_TRUE(RunPlugin(Ring(), [&](QDialog* w) {
+        Type(w, "NumEditX1", QStringLiteral("12"));
+        texts = SelectTypeUndo(w, "NumEditX1");
+    }));
+    EXPECT_EQ(texts.first, QStringLiteral("7"));  // not 127
+    EXPECT_EQ(texts.second, QStringLiteral("12"));
+}
+
 // --- zigzag_board -------------------------------------------------------------------------------
 
 class OlderMeander : public OlderPlugins {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeySequence>
 #include <QLocale>
 #include <QTest>
 #include <QVBoxLayout>
@@ -197,8 +198,8 @@ TEST_P(NumEditLocales, CharactersOtherThanNumberOnesAreDropped)
     f.EnterEmpty();
     f.Type("1a b+2");
     EXPECT_EQ(f.edit->text(), QStringLiteral("12"));
-    for (Qt::Key key : {Qt::Key_A, Qt::Key_X, Qt::Key_Z})
-        QTest::keyClick(f.edit, key, Qt::ControlModifier);  // select all, cut, undo: nothing
+    for (Qt::Key key : {Qt::Key_B, Qt::Key_Q, Qt::Key_K})
+        QTest::keyClick(f.edit, key, Qt::ControlModifier);  // no editing shortcut: nothing
     EXPECT_EQ(f.edit->text(), QStringLiteral("12"));
     EXPECT_FALSE(f.edit->hasSelectedText());
 }
@@ -400,12 +401,54 @@ TEST(NumEditX, OlderRevisionRegroupsAtEveryKeystroke)
     EXPECT_EQ(f.edit->Value(), 123456.5L);
 }
 
-TEST(NumEditX, OlderRevisionDropsCopyAndPasteKeys)
+// The platform's editing shortcuts pass the filter in both revisions; what they bring into the
+// text is normalised as a typed text is (the older one leaves a letter behind a decimal separator to the leaving).
+TEST(NumEditX, EditingShortcutsPassTheFilter)
 {
-    NumEditFixture f(QLocale(QLocale::English, QLocale::UnitedStates), true);
-    f.EnterEmpty();
-    f.Paste("99");
-    EXPECT_EQ(f.edit->text(), QString());
+    const auto key = [](QKeySequence::StandardKey k) { return QKeySequence::keyBindings(k).value(0)[0]; };
+    for (const bool older : {false, true}) {
+        SCOPED_TRACE(older ? "older revision" : "current revision");
+        NumEditFixture f(QLocale(QLocale::English, QLocale::UnitedStates), older);
+        const auto press = [&](QKeySequence::StandardKey k) {
+            const QKeyCombination c = key(k);
+            QTest::keyClick(f.edit, c.key(), c.keyboardModifiers());
+        };
+        const struct {
+            QKeySequence::StandardKey shortcut; // pressed, then `typed` typed
+            const char* typed;
+            const char* text;
+            const char* clipboard;              // nullptr: not looked at
+        } steps[] = {
+            {QKeySequence::SelectAll, "7", "7", nullptr}, // the typed digit replaces the text
+            {QKeySequence::Undo, "", "1,234", nullptr},
+            {QKeySequence::Redo, "", "7", nullptr},
+            {QKeySequence::Undo, "", "1,234", nullptr},
+            {QKeySequence::SelectAll, "", "1,234", nullptr},
+            {QKeySequence::Copy, "", "1,234", "1,234"},
+            {QKeySequence::Cut, "", "", "1,234"},
+            {QKeySequence::Paste, "", "1,234", nullptr},
+        };
+        f.edit->SetValue(1234);
+        f.Enter();
+        f.edit->end(false);  // the caret behind the text, as a click leaves it
+        for (const auto& s : steps) {
+            press(s.shortcut);
+            f.Type(QString::fromLatin1(s.typed));
+            EXPECT_EQ(f.edit->text(), QString::fromLatin1(s.text)) << QKeySequence(key(s.shortcut)).toString().toStdString();
+            if (s.clipboard) {
+                EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromLatin1(s.clipboard));
+            }
+        }
+        // A pasted text goes through the same normalising as a typed one.
+        f.edit->selectAll();
+        f.Paste("2.5");
+        EXPECT_EQ(f.edit->text(), QStringLiteral("2.5"));
+        f.edit->selectAll();
+        f.Paste("2.5a");
+        EXPECT_EQ(f.edit->text(), older ? QStringLiteral("2.5a") : QString());
+        f.Leave();  // the current revision cleared the text: the value stays
+        EXPECT_EQ(f.edit->Value(), older ? 2.5L : 1234.0L);
+    }
 }
 
 }  // namespace
