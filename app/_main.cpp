@@ -273,8 +273,7 @@ T_Spirex::T_Spirex(QWidget* parent)
 
 T_Spirex::~T_Spirex()
 {
-    if (FWorker)
-        FWorker->DetachHost();
+    AbandonCalculation();
     WaitForUpdateCheck(); // [update checks] the settings object outlives a running check
     FormDestroy();
     if (_Spirex == this)
@@ -676,6 +675,8 @@ void T_Spirex::FormActivate()
 
 void T_Spirex::closeEvent(QCloseEvent* event)
 {
+    // Before the closing writes: a report would come after the resource module is released.
+    AbandonCalculation();
     FormClose();
     QMainWindow::closeEvent(event);
 }

@@ -279,6 +279,9 @@ private:
     // Starts the calculation of the active tab: timer on, panels disabled, a worker with a copy
     // of d. The report gives the window back.
     void StartCalculation(material mt, int wireType, int gParam);
+    // The window closes: a running calculation is waited for and its report dropped, and the
+    // window given back.
+    void AbandonCalculation();
     // What the report repeats of the window, as it stands when the calculation starts.
     static TReportView ReportView(const T_Spirex& w);
 

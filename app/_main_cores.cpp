@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLocale>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -77,25 +78,28 @@ bool ReadCoreNumber(const QLocale& locale, const QString& item, long double& val
 
 // The panel's visibility drives the button's tag: a panel hidden by any other code (the page
 // refresh, the panel builder) must be shown again by the next click, not hidden a second time.
+// It knows only the panel and the button, never the window: the window's own destructor has run
+// when closing it hides the panel.
 class T_Spirex::CorePanelWatch : public QObject {
 public:
-    explicit CorePanelWatch(T_Spirex* window)
-        : QObject(window), FWindow(window)
+    CorePanelWatch(QWidget* panel, QToolButton* button)
+        : QObject(panel), FButton(button)
     {
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide && watched == FWindow->sPanel9 && FWindow->sPanel9->isHidden()) {
-            FWindow->sSpeedButton1->setProperty(TagProperty, 0);
-            FWindow->sSpeedButton1->setArrowType(Qt::LeftArrow);
+        // Installed on the panel only.
+        if (event->type() == QEvent::Hide && static_cast<QWidget*>(watched)->isHidden() && FButton) {
+            FButton->setProperty(TagProperty, 0);
+            FButton->setArrowType(Qt::LeftArrow);
         }
         return false;
     }
 
 private:
-    T_Spirex* FWindow;
+    QPointer<QToolButton> FButton;
 };
 
 // A core picked in one group: its dimensions, the other group cleared, the edits locked up to
@@ -184,7 +188,7 @@ void T_Spirex::CreateCorePanel()
     sRadioButton1->setChecked(true);
     sRadioButton1->setGeometry(12, 250, 228, 22);
 
-    sPanel9->installEventFilter(new CorePanelWatch(this));
+    sPanel9->installEventFilter(new CorePanelWatch(sPanel9, sSpeedButton1));
 
     connect(sSpeedButton1, &QToolButton::clicked, this, GuardedSlot(&T_Spirex::sSpeedButton1Click));
     connect(sRadioGroup2, &TRadioGroup::Click, this, GuardedSlot(&T_Spirex::sRadioGroup2Click));

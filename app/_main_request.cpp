@@ -112,6 +112,14 @@ void T_Spirex::StartCalculation(material mt, int wireType, int gParam)
                                    sPageControl1->currentIndex(), this, ReportView(*this));
 }
 
+void T_Spirex::AbandonCalculation()
+{
+    if (!FWorker)
+        return;
+    FWorker->Abandon();
+    GiveWindowBack(false);
+}
+
 bool T_Spirex::AddResultDown() const { return tbAddResult->isChecked(); }
 
 void T_Spirex::LogAddLine(const QString& line) { RichEdit1->AppendLine(line); }

@@ -11,6 +11,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -18,7 +19,11 @@ namespace parallel {
 
 namespace {
 
-std::atomic<bool> oneThread{false};
+// OneThread guards alive on this thread.
+thread_local int oneThreadGuards = 0;
+
+// The pool's thread from which starting one fails (RefuseThreadStarts); none by default.
+std::atomic<int> refusedFrom{-1};
 
 int Cores()
 {
@@ -100,9 +105,22 @@ class Pool {
 public:
     explicit Pool(int threads)
     {
-        for (int t = 0; t < threads; ++t)
-            threads_.emplace_back([this] { Serve(); });
+        threads_.reserve(static_cast<size_t>(threads));
+        // A system at its limit of processes (containers, ulimit -u) refuses a thread: the pool
+        // works with those it has, at worst none, and the calling thread takes the other pieces.
+        try {
+            for (int t = 0; t < threads; ++t) {
+                if (t == refusedFrom.load())
+                    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+                threads_.emplace_back([this] { Serve(); });
+            }
+        } catch (const std::exception&) {
+        }
     }
+
+    // Threads started: a calculation never asks for more helpers, whose places in the queue
+    // nobody would take.
+    int Helpers() const { return static_cast<int>(threads_.size()); }
 
     ~Pool()
     {
@@ -161,7 +179,7 @@ Pool& ThePool()
 
 } // namespace
 
-int Threads() { return oneThread.load() ? 1 : Cores(); }
+int Threads() { return oneThreadGuards > 0 ? 1 : ThePool().Helpers() + 1; }
 
 void ForEach(int count, const std::function<void(int)>& piece)
 {
@@ -183,8 +201,10 @@ void ForEach(int count, const std::function<void(int)>& piece)
         std::rethrow_exception(run->thrown[lowest]);
 }
 
-OneThread::OneThread() : saved_(oneThread.exchange(true)) {}
+OneThread::OneThread() { ++oneThreadGuards; }
 
-OneThread::~OneThread() { oneThread.store(saved_); }
+OneThread::~OneThread() { --oneThreadGuards; }
+
+void RefuseThreadStarts(int from) { refusedFrom.store(from); }
 
 } // namespace parallel

@@ -44,8 +44,18 @@ void TThreadCalculate::run()
         // so the window is always given back.
         fault_ = std::current_exception();
     }
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [this] { ShowResult(); },
-                              Qt::BlockingQueuedConnection);
+    // Through this object, which lives on the interface thread, so that Abandon can take the report.
+    QMetaObject::invokeMethod(this, [this] { ShowResult(); }, Qt::BlockingQueuedConnection);
+}
+
+void TThreadCalculate::Abandon()
+{
+    host_ = nullptr;
+    // The thread ends by handing its report to this thread and waiting until it has run; no event
+    // loop may run here, so the report is delivered by hand.
+    while (!wait(QDeadlineTimer(10)))
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    delete this;
 }
 
 void TThreadCalculate::CalculateTurns()

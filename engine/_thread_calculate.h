@@ -53,8 +53,10 @@ public:
     // Runs on the interface thread.
     void ShowResult();
     void ShowCircuitResult(long double Q, long double Cs);
-    // The window is going away: the report, when it comes, writes nothing. Interface thread only.
-    void DetachHost() { host_ = nullptr; }
+    // The window is going away: the report writes nothing, and this returns once the calculation
+    // has ended and the worker is deleted, so that none outlives the window or the engine's thread
+    // pool. The engine's longest calculations take about a second. Interface thread only.
+    void Abandon();
 
     TIData d;
     TCoil1Result result1;

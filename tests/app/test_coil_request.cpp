@@ -389,6 +389,27 @@ TEST_F(CoilRequestTest, FaultInsideARoutineGivesTheWindowBack)
     EXPECT_TRUE(LogLines().join("\n").contains("=>Number of turns N: "));
 }
 
+// Closing the window during the longest search of the tab (the wire diameter of a long coil, its
+// integrals on the engine's threads): the close waits for the worker and drops its report, so no
+// worker outlives the window, nor the engine's threads when the program ends.
+TEST_F(CoilRequestTest, ClosingDuringACalculationEndsTheWorkerFirst)
+{
+    T_Spirex& w = Open();
+    Select(1, 200);
+    Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(1);
+    Fill({{1, 10}, {2, 150}, {5, 1}});
+    Control<QPushButton>(w, "sButton1")->click();
+    ASSERT_TRUE(w.Calculating());
+    const QStringList lines = LogLines();
+    EXPECT_TRUE(w.close());
+    ExpectIdle();
+    QApplication::processEvents();
+    EXPECT_EQ(LogLines(), lines);
+    EXPECT_EQ(W().Reports, 0);
+    Window.reset();
+    QApplication::processEvents();
+}
+
 namespace {
 // Counts how often a widget is shown.
 class ShowCounter : public QObject {

@@ -1,10 +1,17 @@
+#include "engine/_calculate_one_layer.h"
 #include "engine/_parallel.h"
 
+#include <QThread>
+
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cfenv>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -41,6 +48,82 @@ TEST(EnginePool, LowestThrowingPieceReachesTheCaller)
         for (int i = 0; i <= 3; ++i)
             EXPECT_TRUE(ran[i]) << i;
     }
+}
+
+// Guards on two threads whose lives overlap without nesting: each keeps its own thread's
+// calculations, pieces of pieces included, on that thread and no other thread's, and once both
+// are gone calculations spread again.
+TEST(EnginePool, OneThreadGuardsOnTwoThreadsEndExactly)
+{
+    const int all = parallel::Threads();
+    if (all == 1)
+        GTEST_SKIP() << "one core: every piece runs on the caller";
+    std::optional<parallel::OneThread> mine(std::in_place);
+    std::atomic<bool> otherGuarded{false}, mineGone{false};
+    int otherThreads = 0, otherWhileMineGone = 0;
+    std::atomic<int> elsewhere{0};
+    std::jthread other([&] {
+        std::optional<parallel::OneThread> guard(std::in_place);
+        otherGuarded = true;
+        otherGuarded.notify_all();
+        mineGone.wait(false);
+        otherWhileMineGone = parallel::Threads();
+        const auto self = std::this_thread::get_id();
+        parallel::ForEach(8, [&](int) {
+            parallel::ForEach(8, [&](int) {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+                if (std::this_thread::get_id() != self)
+                    ++elsewhere;
+            });
+        });
+        otherThreads = parallel::Threads();
+    });
+    otherGuarded.wait(false);
+    EXPECT_EQ(parallel::Threads(), 1);
+    mine.reset();
+    EXPECT_EQ(parallel::Threads(), all) << "while the other thread's guard lives";
+    mineGone = true;
+    mineGone.notify_all();
+    other.join();
+    EXPECT_EQ(otherWhileMineGone, 1);
+    EXPECT_EQ(otherThreads, 1);
+    EXPECT_EQ(elsewhere, 0);
+    EXPECT_EQ(parallel::Threads(), all);
+    std::jthread([&] { EXPECT_EQ(parallel::Threads(), all) << "a new thread"; }).join();
+}
+
+// The pool started under a refusal of its thread `refused` and those after: as many threads as it
+// could start, every piece of nested calls run once, and a helix integral's bits as on one thread.
+bool RunsUnderRefusal(int refused)
+{
+    parallel::RefuseThreadStarts(refused);
+    bool same = parallel::Threads() == std::min(refused + 1, QThread::idealThreadCount());
+    const auto helix = [](long double N) {
+        long double wire = 0;
+        return HelixInductance(wire, 0.5L, 10.55L, 0.55L, N);
+    };
+    for (const long double N : {10.0L, 50.0L, 1000.0L}) {
+        const long double pooled = helix(N);
+        const parallel::OneThread one;
+        const long double plain = helix(N);
+        same = same && std::memcmp(&pooled, &plain, 10) == 0;
+    }
+    std::array<std::atomic<int>, 64> ran{};
+    parallel::ForEach(8, [&](int i) { parallel::ForEach(8, [&](int j) { ++ran[i * 8 + j]; }); });
+    same = same && std::all_of(ran.begin(), ran.end(), [](const std::atomic<int>& r) { return r == 1; });
+    std::fprintf(stderr, "threads %d\n", parallel::Threads());
+    return same;
+}
+
+// A system at its limit of processes (containers, ulimit -u) refuses the pool its first, second or
+// third thread: the program goes on with the threads it has, at worst the caller alone, and gives
+// its usual results. Each case in a process of its own, whose pool starts under the refusal.
+TEST(EnginePoolDeathTest, RefusedThreadsLeaveResultsUnchanged)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int refused : {0, 1, 2})
+        EXPECT_EXIT(std::exit(RunsUnderRefusal(refused) ? 0 : 1), ::testing::ExitedWithCode(0), "threads")
+            << "refused from thread " << refused;
 }
 
 // A piece that spreads work of its own: the pool's threads are all busy with outer pieces, and an
