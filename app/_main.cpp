@@ -753,13 +753,13 @@ namespace {
 struct DataKey {
     enum Kind { Integer, Number } kind;
     const char* key;
-    int32_t TIData::*integer = nullptr;
+    PackedInt32 TIData::*integer = nullptr;
     Extended TIData::*number = nullptr;
     int integerDefault = 0;
     Extended TIData::*numberDefault = nullptr; // a missing number takes this field's value (read before)
 };
 
-constexpr DataKey Int(const char* key, int32_t TIData::*f, int def = 0) { return {DataKey::Integer, key, f, nullptr, def, nullptr}; }
+constexpr DataKey Int(const char* key, PackedInt32 TIData::*f, int def = 0) { return {DataKey::Integer, key, f, nullptr, def, nullptr}; }
 constexpr DataKey Num(const char* key, Extended TIData::*f) { return {DataKey::Number, key, nullptr, f, 0, nullptr}; }
 
 const DataKey DataKeys[] = {

@@ -30,14 +30,37 @@ struct Extended {
     Extended& operator*=(long double v) { return *this = static_cast<long double>(*this) * v; }
     Extended& operator/=(long double v) { return *this = static_cast<long double>(*this) / v; }
 };
-static_assert(sizeof(Extended) == 10);
+static_assert(sizeof(Extended) == 10 && alignof(Extended) == 1);
+
+// A 32-bit integer as stored in the same records. Most of its places there are not 4-byte
+// aligned, and a plain int32_t field is then reached without fault only by its own name: a
+// pointer to member or a reference (a test's const int&) would access it misaligned, which is
+// undefined. Held as bytes, like Extended, it may sit anywhere and be reached any way.
+struct PackedInt32 {
+    uint8_t bytes[4];
+
+    PackedInt32() : bytes{} {}
+    PackedInt32(int32_t v) { *this = v; }
+    PackedInt32& operator=(int32_t v)
+    {
+        std::memcpy(bytes, &v, sizeof bytes);
+        return *this;
+    }
+    operator int32_t() const
+    {
+        int32_t v = 0;
+        std::memcpy(&v, bytes, sizeof bytes);
+        return v;
+    }
+};
+static_assert(sizeof(PackedInt32) == 4 && alignof(PackedInt32) == 1);
 
 #pragma pack(push, 1)
 struct TIData {
     Extended Induct;      // µH
     Extended Capacity;    // pF
     Extended Frequency;   // kHz
-    int32_t _n1;          // sides of the polygonal former
+    PackedInt32 _n1;      // sides of the polygonal former
     Extended D0;
     Extended k1;
     Extended D1;
@@ -71,9 +94,9 @@ struct TIData {
     Extended b;
     Extended L10;
     Extended D_loop;
-    int32_t w_type;
-    int32_t w_material;
-    int32_t ws_ratio;
+    PackedInt32 w_type;
+    PackedInt32 w_material;
+    PackedInt32 ws_ratio;
     Extended pcb_ratio;
 };
 #pragma pack(pop)

@@ -19,6 +19,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <fcntl.h>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -413,20 +414,111 @@ private:
     throw EIniFileException(QStringLiteral("Unable to write to %1").arg(path));
 }
 
+// A failed sync that loses data; commit() ignores them, and a file system that defers its errors
+// reports them only here.
+bool syncFailed(int fd)
+{
+    return ::fsync(fd) != 0 && (errno == EIO || errno == ENOSPC || errno == EDQUOT);
+}
+
+bool writeAt(int fd, const char* data, size_t size, off_t at)
+{
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+        at += n;
+    }
+    return true;
+}
+
+bool readAll(int fd, QByteArray& data)
+{
+    data.clear();
+    char buf[65536];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(fd, buf, sizeof buf, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        data.append(buf, n);
+        at += n;
+    }
+}
+
+// Room for a text longer than the file, taken before a byte of the file changes. A file system
+// without reservations takes its chances in the write.
+bool reserve(int fd, qsizetype size, qsizetype held)
+{
+    return size <= held || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0
+        || (errno != ENOSPC && errno != EDQUOT && errno != EFBIG);
+}
+
+// Writes the text over the file's own bytes, for a folder that takes no new file (an install
+// folder, a shared one) while the file itself may be written. This cannot be atomic as a replace
+// is, so it comes as close as it can: room for a longer text is reserved first, the text is
+// written whole before the file is cut to its length, and a write that fails part-way puts the
+// old bytes back. Only a crash in the middle can leave a mixed file. False when the file could
+// not be written (and is as it was).
+bool overwrite(const QString& path, const QByteArray& text)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    QByteArray old;
+    bool written = false;
+    if (readAll(fd, old) && reserve(fd, text.size(), old.size())) {
+        written = writeAt(fd, text.constData(), static_cast<size_t>(text.size()), 0)
+               && ::ftruncate(fd, static_cast<off_t>(text.size())) == 0 && !syncFailed(fd);
+        if (!written) {
+            // Within the old length, where the space is the file's already.
+            (void)writeAt(fd, old.constData(), static_cast<size_t>(old.size()), 0);
+            (void)::ftruncate(fd, static_cast<off_t>(old.size()));
+            (void)::fsync(fd);
+        }
+    }
+    ::close(fd);
+    return written;
+}
+
+// A replace makes a new file: the saver's own, in the saver's group, so the other members of a
+// group that shares the file would lose it. The new file takes the old one's owner (only root
+// may), group (where the saver belongs to it) and mode; what the saver may not keep stays as
+// made, which the saver can still read and write, so a refusal is no failure.
+void keepAccess(int fd, const struct stat& old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    (void)::fchmod(fd, old.st_mode & 07777); // after the owner: a change of owner clears set-id bits
+}
+
 // Writes the whole file to a temporary beside it and renames it into place. Unbuffered, so that
 // a short write (disk full, size limit) is seen here: a buffered QSaveFile flushes only inside
-// commit() and still renames a truncated file into place when that flush fails.
+// commit() and still renames a truncated file into place when that flush fails. The path then
+// names a new file: a hard link elsewhere to the old one keeps the old contents, and extended
+// attributes (ACLs) are not carried over. A folder that takes no temporary gets the file written
+// in place.
 void save(const QByteArray& text, const QString& path)
 {
+    struct stat old {};
+    const bool existed = ::stat(QFile::encodeName(path).constData(), &old) == 0;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        refuse(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (!(existed && S_ISREG(old.st_mode) && overwrite(path, text)))
+            refuse(path);
+        return;
+    }
+    if (existed)
+        keepAccess(file.handle(), old);
     const auto size = static_cast<qint64>(text.size());
-    bool written = file.write(text.data(), size) == size;
-    // commit() ignores a failed sync; a file system that defers its errors reports them here.
-    if (written && ::fsync(file.handle()) != 0 && (errno == EIO || errno == ENOSPC || errno == EDQUOT))
-        written = false;
-    if (!written) {
+    if (file.write(text.data(), size) != size || syncFailed(file.handle())) {
         file.cancelWriting();
         refuse(path);
     }

@@ -6,8 +6,10 @@
 // object keeps what it last read or wrote, and a call uses it only while the file's identity on
 // disk (inode, size, modification and change times) is the one it was taken from, so a file is
 // parsed once however many calls read it. A write changes one value and replaces the file
-// atomically (a crash never leaves a half-written file); writes inside a TIniFile::Batch are
-// kept and saved once, atomically, when the outermost batch ends.
+// atomically (a crash never leaves a half-written file), keeping its group and mode where the
+// saver may; writes inside a TIniFile::Batch are kept and saved once, atomically, when the
+// outermost batch ends. In a folder that takes no new file, a writable file is written in place
+// instead: a refused write leaves it as it was, only a crash in the middle can mix it.
 // Section and key names compare without regard to letter case, and so does the file's own name
 // when the exact spelling does not exist ("spirex.ini" finds "Spirex.ini").
 //

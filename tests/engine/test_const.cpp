@@ -6,8 +6,10 @@
 #include "engine/_const.h"
 
 #include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <numbers>
 
 namespace {
@@ -49,6 +51,28 @@ TEST(Records, TIDataRoundTripsThroughBytes)
     EXPECT_EQ(static_cast<long double>(back.D_loop), 1.0L / 3.0L);
     EXPECT_EQ(static_cast<long double>(back.pcb_ratio), 0.7L);
     EXPECT_EQ(back._n1, 6);
+}
+
+// The integer fields sit at unaligned places (the record is packed): reached through a pointer to
+// member or bound to a reference, on a record at an odd address, they read and write the very
+// bytes a plug-in reads.
+TEST(Records, TIDataIntegersAreReachedAnyWayAtAnyAddress)
+{
+    alignas(8) unsigned char buf[1 + sizeof(TIData)] = {};
+    TIData& d = *new (buf + 1) TIData{};
+    const struct {
+        PackedInt32 TIData::*field;
+        size_t offset;
+    } fields[] = {{&TIData::_n1, 30}, {&TIData::w_type, 364}, {&TIData::w_material, 368}, {&TIData::ws_ratio, 372}};
+    int32_t value = -123456;
+    for (const auto& f : fields) {
+        d.*f.field = ++value;
+        const int32_t& read = d.*f.field;
+        EXPECT_EQ(read, value);
+        int32_t stored = 0;
+        std::memcpy(&stored, buf + 1 + f.offset, sizeof stored);
+        EXPECT_EQ(stored, value) << "at byte " << f.offset;
+    }
 }
 
 TEST(Records, Tables)

@@ -7,15 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <csignal>
 #include <ctime>
 #include <functional>
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <thread>
+#include <vector>
 
 static void PrintTo(const QString& s, std::ostream* os)
 {
@@ -23,6 +27,44 @@ static void PrintTo(const QString& s, std::ostream* os)
 }
 
 namespace {
+
+// Permission checks in this thread as a user without privileges, for the scope. Root's checks
+// refuse nothing, so root takes an unprivileged file-system identity (setfsuid, which also drops
+// root's override of permissions, for this thread alone); any other user is checked as itself.
+class Unprivileged {
+public:
+    static constexpr uid_t Nobody = 65534;
+
+    Unprivileged()
+    {
+        if (!Root())
+            return;
+        setfsgid(Nobody);
+        setfsuid(Nobody);
+        // An invalid identity changes nothing and gives the one in effect.
+        Acting = setfsuid(static_cast<uid_t>(-1)) == static_cast<int>(Nobody);
+    }
+    ~Unprivileged()
+    {
+        if (Root()) {
+            setfsuid(0);
+            setfsgid(0);
+        }
+    }
+    Unprivileged(const Unprivileged&) = delete;
+    Unprivileged& operator=(const Unprivileged&) = delete;
+
+    static bool Root() { return geteuid() == 0; }
+    bool Acting = true; // false: root could not give up its privileges here
+
+};
+
+struct stat StatOf(const QString& file)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(file).constData(), &st);
+    return st;
+}
 
 class IniFileTest : public ::testing::Test {
 protected:
@@ -561,6 +603,88 @@ TEST_F(IniFileTest, RefusedBatchSaveThrowsAndLosesNothing)
     EXPECT_EQ(ini.ReadString("Data", "long", "none"), "none");
     ini.WriteInteger("Data", "n1", 1); // no batch is left open
     EXPECT_EQ(readFile(), old + "n1=1\n");
+}
+
+// An install folder or a shared one takes no new file, while the settings file in it may be
+// written: the file is written in place, longer or shorter, and a write refused part-way puts
+// the old bytes back. A file the user may not write is refused as before.
+TEST_F(IniFileTest, AFolderThatTakesNoNewFileGetsTheFileWrittenInPlace)
+{
+    const QByteArray old = "[Data]\nDw1=0.5\n\n[layout]\nx=1\n";
+    writeFile(old);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+    const ino_t inode = StatOf(path).st_ino;
+    {
+        Unprivileged user;
+        if (!user.Acting)
+            GTEST_SKIP() << "root cannot give up its file permissions here";
+        TIniFile ini(path);
+        ini.WriteString("layout", "skin", "Blue");
+        EXPECT_EQ(readFile(), "[Data]\nDw1=0.5\n\n[layout]\nx=1\nskin=Blue\n");
+        ini.EraseSection("Data");
+        EXPECT_EQ(readFile(), "\n[layout]\nx=1\nskin=Blue\n"); // the blank line stays with its header
+
+        const QByteArray kept = readFile();
+        EXPECT_EQ(refusedBeyondOneKilobyte([&] { ini.WriteString("layout", "long", QString(2000, 'x')); }),
+                  "Unable to write to " + path);
+        EXPECT_EQ(readFile(), kept);
+        EXPECT_EQ(ini.ReadString("layout", "skin", ""), "Blue");
+    }
+    const QByteArray kept = readFile();
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    {
+        Unprivileged user;
+        EXPECT_THROW(TIniFile(path).WriteInteger("layout", "x", 2), EIniFileException);
+    }
+    EXPECT_EQ(readFile(), kept);
+    EXPECT_EQ(StatOf(path).st_ino, inode);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Spirex.ini"}));
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+}
+
+// A file shared through its group stays the group's after a save (a replace): group and mode
+// are kept where the saver may, and a saver who may not still saves.
+TEST_F(IniFileTest, AReplaceKeepsTheFilesGroupAndModeWhereTheSaverMay)
+{
+    // A group the saver may give a file: any for root, else one it belongs to besides its own.
+    gid_t group = 4242;
+    if (!Unprivileged::Root()) {
+        std::vector<gid_t> groups(static_cast<size_t>(std::max(getgroups(0, nullptr), 0)));
+        groups.resize(static_cast<size_t>(std::max(getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+        const auto other = std::find_if(groups.begin(), groups.end(), [](gid_t g) { return g != getegid(); });
+        if (other == groups.end())
+            GTEST_SKIP() << "the user belongs to no second group";
+        group = *other;
+    }
+    writeFile("[layout]\nx=1\n");
+    const QByteArray file = QFile::encodeName(path);
+    ASSERT_EQ(::chown(file.constData(), static_cast<uid_t>(-1), group), 0);
+    ASSERT_EQ(::chmod(file.constData(), 0660), 0);
+    const struct stat before = StatOf(path);
+
+    TIniFile(path).WriteInteger("layout", "x", 2);
+    const struct stat after = StatOf(path);
+    EXPECT_NE(after.st_ino, before.st_ino); // replaced, not written in place
+    EXPECT_EQ(after.st_gid, group);
+    EXPECT_EQ(after.st_mode & 07777, 0660u);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(readFile(), "[layout]\nx=2\n");
+
+    // A saver outside the group: the group goes, the save and the mode stay.
+    if (!Unprivileged::Root())
+        return;
+    ASSERT_EQ(::chown(file.constData(), Unprivileged::Nobody, group), 0);
+    ASSERT_EQ(::chmod(file.constData(), 0640), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    {
+        Unprivileged user;
+        if (!user.Acting)
+            GTEST_SKIP() << "root cannot give up its file permissions here";
+        TIniFile(path).WriteInteger("layout", "x", 3);
+    }
+    EXPECT_EQ(readFile(), "[layout]\nx=3\n");
+    EXPECT_EQ(StatOf(path).st_mode & 07777, 0640u);
 }
 
 } // namespace
