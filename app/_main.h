@@ -381,6 +381,7 @@ private:
     void RememberSavedSuggestions(); // the saved inputs belong together
     bool MaySuggest(const TNumEditX* target, long double sourceMm) const;
     void SuggestionSetFor(long double sourceMm); // typed, suggested or from the wire table
+    void SuggestInsulated(TNumEditX* insulated, const TNumEditX* bare);
     // Reads the edits of one coil form into d and writes its input lines (app/_main_coil_request.cpp).
     class CoilInputs;
     // --- end of tab "Coil" ---

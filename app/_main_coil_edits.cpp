@@ -149,22 +149,14 @@ void T_Spirex::NumEditX3Enter()
 {
     if (IsRussian(*this) || !coilform::IsSingleLayer(FormCoil) || !HasBareDiameterRow(*this))
         return;
-    const long double bare = Mm(NumEditX2);
-    if (!MaySuggest(NumEditX3, bare))
-        return;
-    EstimateInsulated(NumEditX3, NumEditX2);
-    SuggestionSetFor(bare);
+    SuggestInsulated(NumEditX3, NumEditX2);
 }
 
 void T_Spirex::NumEditX4Enter()
 {
     if (IsRussian(*this) || FormCoil != coilform::Multilayer || !HasBareDiameterRow(*this))
         return;
-    const long double bare = Mm(NumEditX3);
-    if (!MaySuggest(NumEditX4, bare))
-        return;
-    EstimateInsulated(NumEditX4, NumEditX3);
-    SuggestionSetFor(bare);
+    SuggestInsulated(NumEditX4, NumEditX3);
 }
 
 void T_Spirex::RememberSavedSuggestions() { FSuggestedFor = {d.Dw1, d.Dm_w, d.D8_1, d.D9_1}; }
@@ -173,6 +165,15 @@ bool T_Spirex::MaySuggest(const TNumEditX* target, long double sourceMm) const
 {
     const int slot = SuggestionSlot(FormCoil);
     return slot >= 0 && (target->Value() == 0 || !SameLength(FSuggestedFor[slot], sourceMm));
+}
+
+void T_Spirex::SuggestInsulated(TNumEditX* insulated, const TNumEditX* bare)
+{
+    const long double bareMm = Mm(bare);
+    if (!MaySuggest(insulated, bareMm))
+        return;
+    EstimateInsulated(insulated, bare);
+    SuggestionSetFor(bareMm);
 }
 
 void T_Spirex::SuggestionSetFor(long double sourceMm)

@@ -262,11 +262,7 @@ void T_Spirex::NumEditX11Enter()
 {
     if (IsRussian(*this) || !coilform::IsSingleLayer(FormCoil))
         return;
-    const long double bare = NumEditX10->Value() * InitMeasure.dwLengthMultiplier;
-    if (!MaySuggest(NumEditX11, bare))
-        return;
-    EstimateInsulated(NumEditX11, NumEditX10);
-    SuggestionSetFor(bare);
+    SuggestInsulated(NumEditX11, NumEditX10);
 }
 
 void T_Spirex::NumEditX13Enter()
@@ -274,11 +270,7 @@ void T_Spirex::NumEditX13Enter()
     // Only the wire variant has a bare diameter in row 4 to estimate from.
     if (IsRussian(*this) || FormCoil != coilform::Multilayer || sRadioGroup4->ItemIndex() != 0)
         return;
-    const long double bare = NumEditX12->Value() * InitMeasure.dwLengthMultiplier;
-    if (!MaySuggest(NumEditX13, bare))
-        return;
-    EstimateInsulated(NumEditX13, NumEditX12);
-    SuggestionSetFor(bare);
+    SuggestInsulated(NumEditX13, NumEditX12);
 }
 
 // ---------------------------------------------------------------------------------------------
