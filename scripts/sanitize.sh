@@ -3,8 +3,8 @@
 #   build-asan/  AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer, every test;
 #   build-tsan/  ThreadSanitizer, the engine's tests (its thread pool).
 # A report fails its test (the programs the tests start stop at their first report too), and the
-# run ends with the distinct reports and a non-zero status. Nothing is suppressed: the project's
-# tests raise no report from outside its code. The worker's tests are left out of ThreadSanitizer:
+# run ends with the distinct reports and a non-zero status. Known noise from outside the project
+# is suppressed in scripts/sanitize/*.supp. The worker's tests are left out of ThreadSanitizer:
 # the worker hands its report to the interface thread through Qt's event queue, whose locks live in
 # the uninstrumented Qt library, so every hand-over reads as a race.
 # Usage: bash scripts/sanitize.sh [asan] [tsan]   (both when none is named)
@@ -15,6 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+supp=$root/scripts/sanitize
 jobs=${JOBS:-$(nproc)}
 bash scripts/setup.sh
 
@@ -63,10 +64,10 @@ run_asan() {
 }
 
 run_tsan() {
-  export TSAN_OPTIONS="second_deadlock_stack=1${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
+  export TSAN_OPTIONS="second_deadlock_stack=1:suppressions=$supp/tsan.supp${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
   build build-tsan "-fsanitize=thread" --target engine_tests
-  # Only this program is built; the others stand in ctest's list as "<program>_NOT_BUILT".
-  check build-tsan "ThreadSanitizer" -E '_NOT_BUILT$'
+  # ctest in the program's own folder runs its tests alone.
+  check build-tsan/tests/engine "ThreadSanitizer"
 }
 
 status=0
