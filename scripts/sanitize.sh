@@ -43,7 +43,7 @@ check() {
     --test-output-size-passed 100000000 --test-output-size-failed 100000000 "$@" || status=1
   local log=$dir/Testing/Temporary/LastTest.log
   local reports
-  reports=$(grep -E "runtime error:|^SUMMARY: [A-Za-z]+Sanitizer" "$log" | sed -e "s|$root/||g" \
+  reports=$(grep -E "runtime error:|^SUMMARY: [A-Za-z]+Sanitizer" "$log" | sed -E -e "s|$root/||g" -e 's/0x[0-9a-f]+/0x.../g' \
     | sort | uniq -c | sort -rn || true)
   if [ -n "$reports" ]; then
     echo "$name: distinct reports (times seen, first line), details in $log:"
