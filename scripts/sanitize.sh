@@ -10,7 +10,7 @@
 # Usage: bash scripts/sanitize.sh [asan] [tsan]   (both when none is named)
 # JOBS sets the parallel build and test jobs (default: every core). A compiler launcher such as
 # ccache is used when CMAKE_CXX_COMPILER_LAUNCHER is set in the environment. Options given in
-# ASAN_OPTIONS, UBSAN_OPTIONS, LSAN_OPTIONS or TSAN_OPTIONS come after the script's and win, e.g.
+# ASAN_OPTIONS, UBSAN_OPTIONS or TSAN_OPTIONS come after the script's and win, e.g.
 # UBSAN_OPTIONS=halt_on_error=0 to see every report of a test rather than its first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,8 +19,9 @@ supp=$root/scripts/sanitize
 jobs=${JOBS:-$(nproc)}
 bash scripts/setup.sh
 
-# Configures and builds one sanitized tree. The sanitizers' options are exported first: test
-# discovery runs the test programs during the build.
+# Configures and builds one sanitized tree: -O1 keeps the tests quick and the reports' lines
+# exact. The sanitizers' options are exported first: test discovery runs the test programs during
+# the build.
 build() {
   local dir=$1 flags=$2
   shift 2
@@ -57,8 +58,9 @@ check() {
 
 run_asan() {
   export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+  # A report ends the program through halt_on_error rather than -fno-sanitize-recover, under which
+  # no report could be suppressed.
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
-  export LSAN_OPTIONS="${LSAN_OPTIONS:-}"
   build build-asan "-fsanitize=address,undefined"
   check build-asan "AddressSanitizer/UndefinedBehaviorSanitizer"
 }
