@@ -326,7 +326,10 @@ void T_Spirex::sComboBox2Change()
 
 void T_Spirex::sComboBox2Exit() { d.w_type = sComboBox2->currentIndex(); }
 
-void T_Spirex::sComboBox3Change()
+// GCC 12's array-bounds instrumentation (-fsanitize=bounds, part of undefined) miscompiles the
+// call through the local array of member-function pointers below: a sanitized build jumps to a
+// wrong address. Left out of that check alone; the index is row - 1 with row in 1..7.
+__attribute__((no_sanitize("bounds"))) void T_Spirex::sComboBox3Change()
 {
     if (sComboBox3->isHidden())
         return;

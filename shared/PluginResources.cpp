@@ -7,7 +7,6 @@
 #include <QResource>
 #include <QSvgRenderer>
 
-#include <cstring>
 #include <dlfcn.h>
 #include <link.h>
 
@@ -16,7 +15,13 @@ namespace {
 constexpr char kMagic[16] = {'\x7F', 'S', 'P', 'I', 'R', 'E', 'X', '-', 'R', 'E', 'S', 'O', 'U', 'R', 'C', 'E'};
 constexpr qsizetype kHeader = 24;
 
-quint32 ReadLE32(const char* p)
+// The search reads a module's mapped segments byte by byte, across the objects the compiler laid
+// there and the gaps between them: AddressSanitizer would take every read past a string that
+// happens to start like a block for an overflow. These readers are left out of its checks (and
+// compare without memcmp, which it watches); the search itself keeps within the segment.
+#define SPIREX_READS_MAPPED_IMAGE __attribute__((no_sanitize("address")))
+
+SPIREX_READS_MAPPED_IMAGE quint32 ReadLE32(const char* p)
 {
     quint32 v = 0;
     for (int i = 3; i >= 0; --i)
@@ -24,7 +29,7 @@ quint32 ReadLE32(const char* p)
     return v;
 }
 
-quint32 ReadBE32(const char* p)
+SPIREX_READS_MAPPED_IMAGE quint32 ReadBE32(const char* p)
 {
     quint32 v = 0;
     for (int i = 0; i < 4; ++i)
@@ -33,9 +38,9 @@ quint32 ReadBE32(const char* p)
 }
 
 // A Qt binary resource file whose header points inside its own bytes.
-bool LooksLikeRcc(QByteArrayView rcc)
+SPIREX_READS_MAPPED_IMAGE bool LooksLikeRcc(QByteArrayView rcc)
 {
-    if (rcc.size() < 20 || std::memcmp(rcc.data(), "qres", 4) != 0)
+    if (rcc.size() < 20 || ReadBE32(rcc.data()) != 0x71726573) // "qres"
         return false;
     const quint32 version = ReadBE32(rcc.data() + 4);
     if (version < 1 || version > 3)
@@ -82,7 +87,7 @@ int SearchModule(dl_phdr_info* info, size_t, void* data)
 
 } // namespace
 
-QByteArrayView FindResourceBlock(QByteArrayView bytes)
+SPIREX_READS_MAPPED_IMAGE QByteArrayView FindResourceBlock(QByteArrayView bytes)
 {
     const QByteArrayView magic(kMagic, sizeof kMagic);
     for (qsizetype at = bytes.indexOf(magic); at >= 0; at = bytes.indexOf(magic, at + 1)) {
