@@ -382,7 +382,8 @@ void TfmOptions::sBitBtn1Click()
         poll.start(20);
         wait.exec();
         setEnabled(true);
-        if (!_Spirex)
+        // The program may have ended meanwhile: the main window's close has saved what it had.
+        if (!_Spirex || !_Spirex->SettingsIni)
             return;
     }
     TIniFile& ini = *w.SettingsIni;

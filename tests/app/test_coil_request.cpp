@@ -3,6 +3,7 @@
 // picture, the wait window, a fault inside a routine, and the additional single-layer results.
 #include "test_coil_fixture.h"
 
+#include "app/_Options.h"
 #include "app/_wait.h"
 
 #include <QImage>
@@ -23,6 +24,23 @@
 namespace {
 
 QString Num(long double v) { return DisplayNumber(v, 1); }
+
+// Runs the application's loop, as the program does, from a first step until something ends the
+// program; a hang fails the test instead of holding it until ctest's timeout.
+void RunTheProgram(const std::function<void()>& first)
+{
+    std::promise<void> ended;
+    std::thread watchdog([done = ended.get_future()] {
+        if (done.wait_for(std::chrono::seconds(30)) == std::future_status::timeout) {
+            std::fputs("The program did not end\n", stderr);
+            std::_Exit(1);
+        }
+    });
+    QTimer::singleShot(0, first);
+    QApplication::exec();
+    ended.set_value();
+    watchdog.join();
+}
 
 // The results each form writes and the fields its report keeps were computed once from the
 // engine and are written down here, so a wrong argument passed on by the window shows.
@@ -484,18 +502,7 @@ TEST_F(CoilRequestTest, EndingTheProgramWithTheReportsErrorBoxOpenSavesAndEnds)
         QFile::remove(IniPath()); // only the closing writes can make it again
         QApplication::quit();
     };
-    // A hang would otherwise hold the test until ctest's timeout.
-    std::promise<void> ended;
-    std::thread watchdog([done = ended.get_future()] {
-        if (done.wait_for(std::chrono::seconds(30)) == std::future_status::timeout) {
-            std::fputs("The program did not end with the error box open\n", stderr);
-            std::_Exit(1);
-        }
-    });
-    QTimer::singleShot(0, &w, [&w] { Control<QPushButton>(w, "sButton1")->click(); });
-    QApplication::exec();
-    ended.set_value();
-    watchdog.join();
+    RunTheProgram([&w] { Control<QPushButton>(w, "sButton1")->click(); });
 
     EXPECT_EQ(Boxes.Texts, QStringList{"Wrong data was entered"});
     Boxes.Clear();
@@ -508,6 +515,43 @@ TEST_F(CoilRequestTest, EndingTheProgramWithTheReportsErrorBoxOpenSavesAndEnds)
     if (worker) {
         EXPECT_TRUE(worker->wait(QDeadlineTimer(10000)));
     }
+    Window.reset();
+    QApplication::processEvents();
+}
+
+// The program is asked to end while OK in Options waits for a running calculation: the wait
+// returns with the main window closed and its settings released, and Options touches neither.
+TEST_F(CoilRequestTest, EndingTheProgramWhileOptionsWaitsSavesAndEnds)
+{
+    T_Spirex& w = Open();
+    Select(1, 200);
+    Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(1);
+    Fill({{1, 10}, {2, 150}, {5, 1}});
+    bool waited = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!fmOptions || !fmOptions->isVisible())
+            return;
+        if (fmOptions->isEnabled()) {
+            // Not from this slot: the wait would hold the poll's own timer.
+            QTimer::singleShot(0, fmOptions->sBitBtn1, &QPushButton::click);
+        } else if (!waited) {
+            waited = true;
+            QFile::remove(IniPath()); // only the closing writes can make it again
+            QApplication::quit();
+        }
+    });
+    poll.start(5);
+    RunTheProgram([&w] {
+        Control<QPushButton>(w, "sButton1")->click();
+        Control<QAction>(w, "Options1")->trigger();
+    });
+
+    EXPECT_TRUE(waited);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(W().Reports, 0);
+    EXPECT_EQ(Ini().ReadFloat("Data", "L1", -1), 150);
+    ExpectIdle();
     Window.reset();
     QApplication::processEvents();
 }
