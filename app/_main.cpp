@@ -679,6 +679,7 @@ void T_Spirex::closeEvent(QCloseEvent* event)
 {
     // Before the closing writes: a report would come after the resource module is released.
     AbandonCalculation();
+    TakeTypedValue();
     FormClose();
     QMainWindow::closeEvent(event);
 }
@@ -736,8 +737,17 @@ void T_Spirex::About1Click()
     AboutWnd = nullptr;
 }
 
+// A menu and the window's close take no focus: a value being typed is taken, as leaving its edit
+// would, before anything reads the inputs.
+void T_Spirex::TakeTypedValue()
+{
+    if (auto* edit = qobject_cast<TNumEditX*>(focusWidget()))
+        edit->Commit();
+}
+
 void T_Spirex::Options1Click()
 {
+    TakeTypedValue();
     auto* dialog = new TfmOptions(this);
     fmOptions = dialog;
     dialog->exec();

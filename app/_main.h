@@ -230,6 +230,7 @@ private:
     void Exit1Click();
     void About1Click();
     void Options1Click();
+    void TakeTypedValue();
     void CreateMenu();
     void CreateLeftColumn();
     void CreateTabs();

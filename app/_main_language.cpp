@@ -377,6 +377,7 @@ void T_Spirex::FreeLanguageAtom()
 
 void T_Spirex::LanguageItemClick(QAction* Sender)
 {
+    TakeTypedValue();
     Guarded([this, Sender] {
         // 1, 2. The log's texts were in the old language: another language clears it.
         for (QAction* item : std::as_const(LanguageItems))

@@ -131,6 +131,7 @@ void T_Spirex::PluginItemClick(QAction* Sender)
     const qsizetype index = Plugins1->actions().indexOf(Sender) - 2;
     if (index < 0 || index >= PluginList.size() || PlugHandle != 0)
         return;
+    TakeTypedValue(); // an interactive plug-in takes the inputs
     void* library = LoadPluginLibrary(ProgramFolder + PluginList.at(index));
     if (library == nullptr)
         return;

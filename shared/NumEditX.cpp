@@ -188,6 +188,8 @@ TNumEditX::TNumEditX(QWidget* parent, bool olderRevision)
     : QLineEdit(parent), FOlderRevision(olderRevision)
 {
     connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!FWritingText)
+            FTyped = true;
         if (FOlderRevision)
             ChangeOlder();
         else
@@ -202,6 +204,15 @@ void TNumEditX::SetValue(long double v)
         return;
     FieldValue = v;
     UpdateText();
+}
+
+void TNumEditX::Commit()
+{
+    if (!FTyped)
+        return;
+    ParseText();
+    UpdateText();
+    emit Exit();
 }
 
 void TNumEditX::SetAlignment(TAlign a)
@@ -243,6 +254,7 @@ void TNumEditX::UpdateText()
     FWritingText = true;
     setText(t);
     FWritingText = false;
+    FTyped = false;
     if (wholeSelected)
         selectAll();
     else

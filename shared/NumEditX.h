@@ -41,6 +41,11 @@ public:
     TFormatting Formatting() const { return FFormatting; }
     void SetFormatting(TFormatting f);
 
+    // Takes a typed text as leaving the edit would, for a reader that comes while the edit keeps
+    // the focus (a menu, the window closing). Nothing happens when nothing was typed since the
+    // value was last committed or set.
+    void Commit();
+
 signals:
     void Enter();   // the edit received the focus; its whole text is selected
     void Exit();    // the edit lost the focus; Value() is committed, the text re-formatted
@@ -76,6 +81,7 @@ private:
     bool FWritingText = false;  // the edit writes its own committed text: no normalising
     bool FNormalising = false;  // the edit rewrites a changed text: its points are its own
     bool FSelectOnPress = false;  // entered by a click, the entry handler replaced the text
+    bool FTyped = false;  // the text was typed since the value was last committed or set
 
     // The text and selection as the latest event to the edit found them, and the text before
     // the latest change: together they tell which part of a text a paste or a key inserted.

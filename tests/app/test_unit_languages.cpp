@@ -204,4 +204,44 @@ TEST_F(UnitLanguagesTest, NoRouteChangesAUnitAndEveryUnitShownIsInTheInterfaceLa
         }
 }
 
+
+// A value typed and not yet left, when a menu or the close reads the inputs: menus take no focus,
+// so the edit still holds it. Each route takes it as leaving the edit would.
+TEST_F(UnitLanguagesTest, AValueTypedAndNotLeftIsWhatTheMenusAndTheCloseTake)
+{
+    const std::pair<const char*, std::function<void()>> routes[] = {
+        {"closing the window", [this] {
+             Window->close();
+             EXPECT_EQ(Ini().ReadFloat("Data", "D1", -1), 55);
+         }},
+        {"Options, sizes in inch, OK", [this] {
+             InOptions([](TfmOptions& o) {
+                 o.sComboBox4->setCurrentIndex(2); // inch
+                 o.sBitBtn1->click();
+             });
+             EXPECT_EQ(Window->d.D1, 55);
+             EXPECT_EQ(Control<TNumEditX>(*Window, "NumEditX1")->Value(), 55 / 25.4L);
+         }},
+        // Last: Exit also ends the application's loop, after which no loop of this test would run.
+        {"File > Exit", [this] {
+             Control<QAction>(*Window, "Exit1")->trigger();
+             EXPECT_EQ(Ini().ReadFloat("Data", "D1", -1), 55);
+         }},
+    };
+    for (const auto& [route, takeAndCheck] : routes) {
+        SCOPED_TRACE(route);
+        WriteIniText("[SaveData]\nFormCoil=1\n[Data]\nD1=20\n");
+        InitMeasure = TMeasure{};
+        Start();
+        ShowTab(0);
+        auto* former = Control<TNumEditX>(*Window, "NumEditX1");
+        ASSERT_EQ(former->Value(), 20);
+        former->setFocus();
+        QTest::keyClicks(former, "55");
+        ASSERT_EQ(Window->focusWidget(), former);
+        takeAndCheck();
+        Window.reset();
+    }
+}
+
 } // namespace
