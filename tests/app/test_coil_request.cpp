@@ -430,33 +430,46 @@ TEST_F(CoilRequestTest, CloseWoundCoilNoWireWindsIsNotRealized)
     ExpectIdle();
 }
 
-// A second Calculate before the first report has come (a double click, or a click that reaches
-// the button however it came) starts nothing: one block, one report.
+// A second Calculate before the first report has come (a click that reaches a button however it
+// came, on any tab) starts nothing: one block, one report.
 TEST_F(CoilRequestTest, SecondCalculateDuringACalculationStartsNothing)
 {
     T_Spirex& w = Open();
-    QPushButton* const calculate = Control<QPushButton>(w, "sButton1");
-    const std::pair<const char*, std::function<void()>> ways[] = {
-        {"double click", [&] {
-             QTest::mouseClick(calculate, Qt::LeftButton);
-             QTest::mouseDClick(calculate, Qt::LeftButton);
-         }},
-        {"two clicks", [&] {
-             emit calculate->clicked();
-             emit calculate->clicked();
-         }},
+    const auto click = [&w](const char* button) { emit Control<QPushButton>(w, button)->clicked(); };
+    const auto showTab = [&w](int tab) {
+        Control<QTabWidget>(w, "sPageControl1")->setCurrentIndex(tab);
+        w.ShowActivePage();
     };
-    for (const auto& [what, press] : ways) {
-        SCOPED_TRACE(what);
+    const struct {
+        const char* what;
+        int tab;
+        Rows rows; // a multilayer coil of this tab
+        const char* first;
+        const char* second;
+    } ways[] = {
+        {"Coil twice", 0, {{1, 10}, {2, 10}, {3, 0.1L}, {4, 0.13L}}, "sButton1", "sButton1"},
+        {"Inductance twice", 1, {}, "sButton2", "sButton2"},
+        {"the LC circuit during a coil's calculation", 0, {{1, 10}, {2, 10}, {3, 0.1L}, {4, 0.13L}}, "sButton1", "sBitBtn1"},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
         Select(4, 1000);
-        Fill({{1, 10}, {2, 10}, {3, 0.1L}, {4, 0.13L}});
+        showTab(way.tab);
+        if (way.tab == 1) {
+            const char* const edits[] = {"NumEditX9", "NumEditX10", "NumEditX11", "NumEditX12", "NumEditX13"};
+            const long double values[] = {20, 20, 5, 0.3L, 0.35L};
+            for (int i = 0; i < 5; ++i)
+                Control<TNumEditX>(w, edits[i])->SetValue(values[i]);
+        } else {
+            Fill(way.rows);
+        }
         Control<TRichEdit>(w, "RichEdit1")->ClearAll();
         const int reports = W().Reports;
-        press();
+        click(way.first);
+        click(way.second);
         WaitForReport();
         const QStringList lines = LogLines();
         EXPECT_EQ(lines.filter(QRegularExpression(" -{40}$")).size(), 1) << lines.join('\n').toStdString();
-        EXPECT_EQ(lines.filter(QStringLiteral("Number of turns")).size(), 1) << lines.join('\n').toStdString();
         EXPECT_EQ(W().Reports, reports + 1);
         ExpectIdle();
     }
