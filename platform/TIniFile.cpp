@@ -23,6 +23,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <ctime>
 #include <unistd.h>
@@ -480,6 +481,23 @@ bool reserve(int fd, qsizetype size, qsizetype held)
         || (errno != ENOSPC && errno != EDQUOT && errno != EFBIG);
 }
 
+// Makes another writer in place of the file (a second copy of the program closing at the same
+// time) wait until this one is done: its longer text, written between this write and this cut,
+// would be cut short. A file system without locks is written unlocked.
+void lockOut(int fd)
+{
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
+// Cuts the file to the size, unless it has that size already: a file system that refuses to cut
+// still takes a text as long as the old one or longer, and the old bytes back over a shorter one.
+bool cut(int fd, qsizetype size)
+{
+    struct stat st {};
+    return (::fstat(fd, &st) == 0 && st.st_size == size) || ::ftruncate(fd, static_cast<off_t>(size)) == 0;
+}
+
 // How a write in place ended: the file holds the text, or is as it was, or neither is sure.
 enum class InPlace { Written, Refused, Damaged };
 
@@ -489,12 +507,13 @@ enum class InPlace { Written, Refused, Damaged };
 // first; a shorter one is written padded with blank lines to the old length before the file is
 // cut, so that the old tail never follows the new text, where its keys would override the new
 // values; a write that fails part-way puts the old bytes back. Only a crash in the middle of the
-// write can leave a mixed file.
+// write can leave a mixed file. The file is locked from the read of its old bytes to the end.
 InPlace overwrite(const QString& path, const QByteArray& text)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
         return InPlace::Refused;
+    lockOut(fd);
     QByteArray old;
     InPlace result = InPlace::Refused;
     if (readAll(fd, old) && reserve(fd, text.size(), old.size())) {
@@ -503,13 +522,13 @@ InPlace overwrite(const QString& path, const QByteArray& text)
             padded.append(old.size() - padded.size(), '\n');
         const bool written = writeAt(fd, padded.constData(), static_cast<size_t>(padded.size()), 0)
                           && stepFault(TIniFile::SaveStep::WrittenInPlace) == 0
-                          && ::ftruncate(fd, static_cast<off_t>(text.size())) == 0 && !syncFailed(fd);
+                          && cut(fd, text.size()) && !syncFailed(fd);
         if (written) {
             result = InPlace::Written;
         } else {
             // Within the old length, where the space is the file's already.
             const bool restored = writeAt(fd, old.constData(), static_cast<size_t>(old.size()), 0)
-                               && ::ftruncate(fd, static_cast<off_t>(old.size())) == 0 && !syncFailed(fd);
+                               && cut(fd, old.size()) && !syncFailed(fd);
             if (!restored)
                 result = InPlace::Damaged;
         }

@@ -9,10 +9,10 @@
 // atomically (a crash never leaves a half-written file), keeping its group and mode where the
 // saver may; writes inside a TIniFile::Batch are kept and saved once, atomically, when the
 // outermost batch ends. In a folder that takes no new file or refuses the replace (a sticky
-// shared folder, a file mounted on its own), a writable file is written in place instead:
-// stopped between two steps, it reads as the old values or as the new ones; a refused write leaves
-// it as it was, or says it may be damaged when the old bytes could not be put back; only a crash
-// in the middle of the write itself can mix it.
+// shared folder, a file mounted on its own), a writable file is written in place instead, while
+// another program writing it in place waits: stopped between two steps, it reads as the old values
+// or as the new ones; a refused write leaves it as it was, or says it may be damaged when the old
+// bytes could not be put back; only a crash in the middle of the write itself can mix it.
 // Section and key names compare without regard to letter case, and so does the file's own name
 // when the exact spelling does not exist ("spirex.ini" finds "Spirex.ini").
 //

@@ -12,15 +12,22 @@
 #include <cfloat>
 #include <climits>
 #include <csignal>
+#include <cstddef>
 #include <cstring>
 #include <ctime>
 #include <functional>
 #include <fcntl.h>
+#include <iterator>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/fsuid.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <thread>
 #include <vector>
@@ -78,6 +85,28 @@ public:
     SaveHook(const SaveHook&) = delete;
     SaveHook& operator=(const SaveHook&) = delete;
 };
+
+// Runs f on a thread of its own whose every ftruncate fails (EPERM), as on a file system that
+// cannot cut a file; false when the system lets no thread filter its calls.
+template <class F>
+bool WithoutCuts(F f)
+{
+    bool filtered = false;
+    std::thread([&] {
+        sock_filter filter[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_ftruncate, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+        filtered = ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+                && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+        if (filtered)
+            f();
+    }).join();
+    return filtered;
+}
 
 // Every value a reader finds in the file, as "section/key=value".
 QStringList ValuesIn(const QString& file)
@@ -830,6 +859,41 @@ TEST_F(IniFileTest, AWriteInPlaceStoppedBeforeTheCutReadsAsTheNewValues)
     }
 }
 
+// Another program writing the file in place as this one does (locked) comes between the write of
+// a shorter text and its cut: it waits for the cut, which would otherwise cut its longer text short.
+TEST_F(IniFileTest, AnotherWriterInPlaceWaitsForTheCut)
+{
+    writeFile("[layout]\nx=1\nnote=old\n");
+    const QByteArray other = "[layout]\nx=1\nnote=old\nskin=Blue\n";
+    // The other program's write: false when the lock is not to be had (with LOCK_NB).
+    const auto writeOther = [&](int lock) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+        const bool locked = fd >= 0 && ::flock(fd, lock) == 0;
+        if (locked) {
+            EXPECT_EQ(::pwrite(fd, other.constData(), static_cast<size_t>(other.size()), 0), other.size());
+            EXPECT_EQ(::ftruncate(fd, static_cast<off_t>(other.size())), 0);
+        }
+        if (fd >= 0)
+            ::close(fd);
+        return locked;
+    };
+    bool waited = false;
+    {
+        SaveHook hook([&](TIniFile::SaveStep step) {
+            if (step == TIniFile::SaveStep::Replace)
+                return EXDEV;
+            waited = !writeOther(LOCK_EX | LOCK_NB);
+            return 0;
+        });
+        TIniFile(path).DeleteKey("layout", "note");
+    }
+    EXPECT_TRUE(waited);
+    if (waited) {
+        EXPECT_TRUE(writeOther(LOCK_EX));
+    }
+    EXPECT_EQ(readFile(), other);
+}
+
 // The write in place fails part-way, and so does putting the old bytes back (the file reaches
 // beyond what the process may write): the message does not say the file is as it was.
 TEST_F(IniFileTest, AWriteInPlaceThatCannotPutTheOldBytesBackSaysTheFileMayBeDamaged)
@@ -846,6 +910,40 @@ TEST_F(IniFileTest, AWriteInPlaceThatCannotPutTheOldBytesBackSaysTheFileMayBeDam
                   "Unable to write to " + path + "; the file may be damaged");
     }
     ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+}
+
+// On a file system that cannot cut a file, a text no shorter than the old one is written in
+// place, and a shorter one is refused with the old bytes back; only a file left with neither text
+// (a longer one refused after its write, its old bytes put back but not cut to) may be damaged.
+TEST_F(IniFileTest, AFileThatCannotBeCutIsCalledDamagedOnlyWhenItHoldsNeitherText)
+{
+    const QByteArray old = "[layout]\nx=1\n";
+    const QString refused = "Unable to write to " + path;
+    const struct { const char* name; const char* value; int fault; QByteArray after; QString message; } cases[] = {
+        {"same length", "2", 0, "[layout]\nx=2\n", QString()},
+        {"longer", "2222222", 0, "[layout]\nx=2222222\n", QString()},
+        {"shorter", "", 0, old, refused},
+        {"longer, refused after the write", "2222222", EIO, "[layout]\nx=1\n22222\n",
+         refused + "; the file may be damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(old);
+        // The rename refused, so the file is written in place.
+        SaveHook hook([&](TIniFile::SaveStep step) { return step == TIniFile::SaveStep::Replace ? EXDEV : c.fault; });
+        QString message;
+        const bool filtered = WithoutCuts([&] {
+            try {
+                TIniFile(path).WriteString("layout", "x", c.value);
+            } catch (const EIniFileException& e) {
+                message = e.Message();
+            }
+        });
+        if (!filtered)
+            GTEST_SKIP() << "no thread may filter its calls here";
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(readFile(), c.after);
+    }
 }
 
 } // namespace
