@@ -18,6 +18,11 @@ long double FerriteShiftFactor(long double a)
 
 namespace {
 
+// Lengths along the rod are compared in mm as typed, with a relative slack far above the rounding
+// of a decimal fraction (200 turns of 0.3 mm are not 60 mm in binary) and far below any length a
+// winding can tell.
+constexpr long double LengthSlack = 1e-12L;
+
 // A former narrower than the rod cannot be slid over it.
 void CheckFormerFitsRod(long double dk, long double d)
 {
@@ -30,10 +35,14 @@ void CheckFormerFitsRod(long double dk, long double d)
 void CalcFerriteRod(TFerriteRodResult& R, long double a, long double p, long double dw, long double dk,
                     long double mu, long double l, long double d, long double L)
 {
-    CheckFormerFitsRod(dk, d);  // beyond this the former's diameter does not enter the model
+    // A former of 0 is none: the wire lies on the rod. Beyond this check the former's diameter
+    // does not enter the model.
+    if (dk != 0.0L)
+        CheckFormerFitsRod(dk, d);
     // The winding is measured against the rod in mm, as typed: a winding exactly as long as the
-    // rod must not be lost to the rounding of the conversion to cm.
-    const long double rodMm = l, wireMm = dw;
+    // rod must not be lost to the rounding of the conversion to cm. Its centre lies |x| = |a·l|/2
+    // off the rod's, so its ends stay on the rod while s + 2|x| <= l.
+    const long double rodMm = l, wireMm = dw, shiftMm = std::fabs(a * l);
     d /= 10.0L;
     l /= 10.0L;
     dw /= 10.0L;
@@ -53,8 +62,8 @@ void CalcFerriteRod(TFerriteRodResult& R, long double a, long double p, long dou
         // The inductance grows with N only when Al·k is positive; otherwise no N reaches L.
         if (!(Lp > 0.0L))
             return;
-        // The winding only grows: once longer than the rod, no answer is left.
-        if (wireMm * N * p > rodMm)
+        // The winding only grows: once an end of it leaves the rod, no answer is left.
+        if (wireMm * N * p + shiftMm > rodMm * (1.0L + LengthSlack))
             return;
     }
     R.N = mathchk::physical(N);

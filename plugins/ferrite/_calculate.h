@@ -14,9 +14,10 @@ constexpr int MaxFerriteTurns = 100000;
 long double FerriteShiftFactor(long double a);
 
 // Lengths in mm, L in µH. R is filled only when the search succeeds; it is left untouched when
-// the winding grows longer than the rod or its shift does not fit the rod, or when no number of
-// turns within MaxFerriteTurns reaches L. A former narrower than the rod, arithmetic faults
-// (l = 0, dw = 0) and results beyond the double range raise EMathError.
+// an end of the winding (s + 2|x| > l, with 2|x| = |a·l|) leaves the rod or the shift factor falls
+// outside 0..1, or when no number of turns within MaxFerriteTurns reaches L. A former given
+// (dk != 0) and narrower than the rod, arithmetic faults (l = 0, dw = 0) and results beyond the
+// double range raise EMathError.
 void CalcFerriteRod(TFerriteRodResult& R, long double a, long double p, long double dw, long double dk,
                     long double mu, long double l, long double d, long double L);
 

@@ -77,6 +77,10 @@ TEST(CalcFerriteRod, NoWindingLeavesResultUntouched)
         {"winding longer than the rod", 0, 0.5L, 400, 10, 10000},
         // 158 turns: 79 mm of wire side by side, 158 mm at the packing factor 2.
         {"winding longer than the rod at its packing", 0, 0.5L, 400, 10, 2000, 2},
+        // 199 turns: 99.5 mm centred 30 mm off the rod's middle, 29.75 mm past its end.
+        {"winding shifted past the rod's end", 0.6L, 0.5L, 400, 10, 3000},
+        // 181 turns: 90.5 mm centred 5 mm off to the other side.
+        {"winding shifted past the rod's other end", -0.1L, 0.5L, 400, 10, 2443},
     };
     for (const auto& c : cases) {
         TFerriteRodResult R{-1, -1, -1};
@@ -87,27 +91,41 @@ TEST(CalcFerriteRod, NoWindingLeavesResultUntouched)
     }
 }
 
-// 200 turns of 0.5 mm fill the 100 mm rod exactly (199 turns give 3719.8 µH, 200 give 3751.1 µH;
-// Al = 3π/4 · 400 · 1 cm² / 10 cm = 94.2).
+// Windings that fill the rod exactly: 200 turns of 0.5 mm on 100 mm (199 turns give 3719.8 µH,
+// 200 give 3751.1 µH; Al = 3π/4 · 400 · 1 cm² / 10 cm = 94.2), and on 60 mm sizes binary cannot
+// hold: 0.3 · 200, 0.6 · 100, 0.5 · 100 · 1.2 (Al = 3π/4 · 400 · 1 cm² / 6 cm = 157.1).
 TEST(CalcFerriteRod, WindingAsLongAsTheRodFits)
 {
-    TFerriteRodResult R;
-    CalcFerriteRod(R, 0, 1, 0.5L, 10, 400, 100, 10, 3740);
-    EXPECT_EQ(R.N, 200);
-    EXPECT_EQ(R.Al, 94);
-    EXPECT_NEAR(static_cast<double>(R.s), 100, 1e-12);
+    struct Case {
+        long double dw, p, l, L, N, Al;
+    };
+    const Case cases[] = {
+        {0.5L, 1, 100, 3740, 200, 94},
+        {0.3L, 1, 60, 6225.8L, 200, 157},
+        {0.6L, 1, 60, 1550, 100, 157},
+        {0.5L, 1.2L, 60, 1550, 100, 157},
+    };
+    for (const Case& c : cases) {
+        TFerriteRodResult R;
+        CalcFerriteRod(R, 0, c.p, c.dw, 10, 400, c.l, 10, c.L);
+        EXPECT_EQ(R.N, c.N) << static_cast<double>(c.dw);
+        EXPECT_EQ(R.Al, c.Al) << static_cast<double>(c.dw);
+        EXPECT_NEAR(static_cast<double>(R.s), static_cast<double>(c.l), 1e-12) << static_cast<double>(c.dw);
+    }
 }
 
-// A former narrower than the rod cannot be slid over it; one as wide as the rod can.
+// A former narrower than the rod cannot be slid over it; one as wide as the rod can. The current
+// method takes a former of 0 for none (the wire on the rod); the older one winds on the former.
 TEST(FerriteRodFormer, NarrowerThanTheRodRaisesInBothMethods)
 {
     TFerriteRodResult R;
     TFerriteRodOldResult O;
-    for (long double dk : {0.0L, 9.9L}) {
+    for (long double dk : {9.9L, -10.0L})
         EXPECT_THROW(CalcFerriteRod(R, 0, 1, 0.5L, dk, 400, 100, 10, 100), EMathError) << static_cast<double>(dk);
+    for (long double dk : {0.0L, 9.9L})
         EXPECT_THROW(CalcFerriteRodOld(O, 0.5L, dk, 400, 100, 10, 10), EMathError) << static_cast<double>(dk);
-    }
-    EXPECT_NO_THROW(CalcFerriteRod(R, 0, 1, 0.5L, 10, 400, 100, 10, 100));
+    for (long double dk : {0.0L, 10.0L})
+        EXPECT_NO_THROW(CalcFerriteRod(R, 0, 1, 0.5L, dk, 400, 100, 10, 100)) << static_cast<double>(dk);
     EXPECT_NO_THROW(CalcFerriteRodOld(O, 0.5L, 10, 400, 100, 10, 10));
 }
 

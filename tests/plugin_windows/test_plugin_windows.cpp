@@ -293,13 +293,13 @@ TEST_F(PluginWindows, BadInputGivesThePluginsMessageAndNoBlock)
 
 // Every zero among the rod's inputs, alone or with others, at both ends of the packing factor:
 // each Calculate writes a block or shows one of the plug-in's two refusals, never nothing. Only
-// the shift may be 0 for a result (a former of 0 is narrower than the rod).
+// the former (the wire on the rod) and the shift may be 0 for a result.
 TEST_F(PluginWindows, FerriteAnswersEveryCalculateOfZeroInputs)
 {
     const Plugin& p = PluginOf("ferrite");
     const char* const edits[] = {"NumEditX1", "NumEditX2", "NumEditX3", "NumEditX4", "NumEditX5", "NumEditX6", "NumEditX7"};
     const char* const example[] = {"100", "100", "10", "400", "10", "10", "0.5"};
-    const int mayBeZero = 1 << 5; // x
+    const int mayBeZero = 1 << 4 | 1 << 5; // dk, x
     const QStringList refusals = {QStringLiteral("Wrong data was entered"),
                                   QStringLiteral("Length of winding or coil shift greater then rod length")};
     QStringList faults;
@@ -327,6 +327,59 @@ TEST_F(PluginWindows, FerriteAnswersEveryCalculateOfZeroInputs)
     }));
     Boxes.Clear();
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+}
+
+// Windings at the rod's limits, changed from the worked example: a former of 0 (the wire on the
+// rod); windings exactly as long as the rod in sizes binary cannot hold (0.3 · 200, 0.6 · 100,
+// 0.5 · 100 · 1.2 on 60 mm); shifted windings whose ends reach the rod's ends or leave them.
+// A winding as long as the rod has Al = 3π/4 · 400 · 1 cm² / 6 cm = 157.1.
+TEST_F(PluginWindows, FerriteWindingsAtTheRodsLimits)
+{
+    struct Case {
+        const char* what;
+        Inputs change;
+        int packing;                 // track bar position
+        const char* turns = nullptr; // N, Al and the winding length; none for the refusal
+        const char* al = nullptr;
+        const char* length = nullptr;
+    };
+    const Case cases[] = {
+        {"former of 0", {{"NumEditX5", "0"}}, 0, "23", "194", "11.5"},
+        {"200 turns of 0.3 mm", {{"NumEditX1", "6225.8"}, {"NumEditX2", "60"}, {"NumEditX7", "0.3"}}, 0, "200", "157", "60"},
+        {"100 turns of 0.6 mm", {{"NumEditX1", "1550"}, {"NumEditX2", "60"}, {"NumEditX7", "0.6"}}, 0, "100", "157", "60"},
+        {"100 turns of 0.5 mm at 1.2", {{"NumEditX1", "1550"}, {"NumEditX2", "60"}}, 2, "100", "157", "60"},
+        {"59.7 mm at 0.15 mm", {{"NumEditX1", "6182"}, {"NumEditX2", "60"}, {"NumEditX6", "0.15"}, {"NumEditX7", "0.3"}}, 0,
+         "199", "157", "59.7"},
+        {"59.7 mm at -0.15 mm", {{"NumEditX1", "6163"}, {"NumEditX2", "60"}, {"NumEditX6", "-0.15"}, {"NumEditX7", "0.3"}}, 0,
+         "199", "157", "59.7"},
+        {"60 mm at 0.15 mm", {{"NumEditX1", "6234"}, {"NumEditX2", "60"}, {"NumEditX6", "0.15"}, {"NumEditX7", "0.3"}}, 0},
+        {"99.5 mm at 30 mm", {{"NumEditX1", "3000"}, {"NumEditX6", "30"}}, 0},
+        // The field drops the sign of a whole number.
+        {"90.5 mm at -5 mm", {{"NumEditX1", "2443"}, {"NumEditX6", "-5.0"}}, 0},
+    };
+    const Plugin& p = PluginOf("ferrite");
+    for (const Case& c : cases) {
+        Control<TRichEdit>(*Window, "RichEdit1")->ClearAll();
+        Inputs inputs = p.example;
+        inputs.insert(inputs.end(), c.change.begin(), c.change.end());
+        EXPECT_TRUE(RunPlugin(Item(p), [&](QDialog* w) {
+            TypeAll(w, inputs);
+            w->findChild<QSlider*>(QStringLiteral("sTrackBar1"))->setValue(c.packing);
+            Click(w, "sBitBtn2");
+        })) << c.what;
+        if (c.turns) {
+            const QString result = QStringLiteral("=>Number of turns of the coil N = %1\n=>\"Al \"factor of the core : %2\n"
+                                                  "=>Length of winding a: %3 mm\n")
+                                       .arg(QLatin1String(c.turns), QLatin1String(c.al), QLatin1String(c.length));
+            EXPECT_TRUE(LogText().endsWith(result)) << c.what << "\n" << LogText().toStdString();
+            EXPECT_EQ(Boxes.Texts, QStringList()) << c.what;
+        } else {
+            EXPECT_EQ(LogText().toStdString(), "") << c.what;
+            EXPECT_EQ(Boxes.Texts, QStringList{QStringLiteral("Length of winding or coil shift greater then rod length")})
+                << c.what;
+        }
+        Boxes.Clear();
+    }
 }
 
 // Each input of each window at 0 or below, the others as in its worked example: Calculate always
