@@ -75,6 +75,12 @@ void ReadStringTable()
     }
 }
 
+// A text of the frame's own, through the window's translator (the host's language file).
+QString FrameText(const QString& english)
+{
+    return PluginForm ? PluginForm->JvgLanguageLoader1.Translate(english) : english;
+}
+
 QString HelpUrlText(const char* site, const QString& offlineFolder, const QString& path)
 {
     const QString s = QString::fromUtf8(site);
@@ -209,8 +215,7 @@ void OpenHelpPage(const QString& ruPath, const QString& enPath)
 
 void OpenPluginHelp(const QUrl& page)
 {
-    const QString lead = QString::fromLatin1(HelpPageFailedKey);
-    OpenHelpUrl(page, PluginForm.data(), QStringLiteral("Spirex"), PluginForm ? PluginForm->JvgLanguageLoader1.Translate(lead) : lead);
+    OpenHelpUrl(page, PluginForm.data(), QStringLiteral("Spirex"), FrameText(QString::fromLatin1(HelpPageFailedKey)));
 }
 
 #ifdef SPIREX_PLUGIN_OLDER
@@ -236,7 +241,13 @@ void ShowBalloonHint(QWidget* at, const QString& header, const QString& text, in
 
 QString PluginSeparator()
 {
-    return QStringLiteral("plugin ") + QString(71, QLatin1Char('-')) + QLatin1Char('\r');
+#ifdef SPIREX_PLUGIN_OLDER
+    // The older builds wrote the word untranslated, whatever the language.
+    const QString word = QStringLiteral("plugin");
+#else
+    const QString word = FrameText(QStringLiteral("plugin"));
+#endif
+    return word + QLatin1Char(' ') + QString(71, QLatin1Char('-')) + QLatin1Char('\r');
 }
 
 void WritePluginBlock(const QString& caption, const QImage& picture)

@@ -89,7 +89,8 @@ void ShowBalloonHint(QWidget* at, const QString& header, const QString& text, in
 // [SaveData] Print_Image is true, the lines of ResultList, the caret at the end.
 void WritePluginBlock(const QString& caption, const QImage& picture);
 
-// The separator line that opens every block ("plugin ", 71 hyphens, a carriage return).
+// The separator line that opens every block: "plugin" in the window's language (the older
+// builds: always "plugin"), a blank, 71 hyphens, a carriage return.
 QString PluginSeparator();
 
 // --- The window --------------------------------------------------------------------------------
@@ -115,9 +116,10 @@ public:
     QPushButton* sBitBtn2; // Calculate
 
     // The host's file Language/<PluginLanguage>.lng, set at creation. It translates the frame's
-    // own texts (the file name's caption, the help message); in the older builds also the
-    // designed captions then and the English texts at their use. The current build's window
-    // texts come from the string table.
+    // own texts (the file name's caption, the help message, the separator's word; the older
+    // builds keep that word English); in the older builds also the designed captions then and
+    // the English texts at their use. The current build's window texts come from the string
+    // table.
     TLanguageLoader JvgLanguageLoader1;
 #ifdef SPIREX_PLUGIN_OLDER
     // An English text of the older builds (UTF-8) through that translator.

@@ -52,7 +52,7 @@ void CalcMultiwindingLoopTurns(TMultiLoopResult& R, long double dw, long double 
             else
                 hi = mid;
         }
-        // A bundle as thick as the loop is wide does not fit inside it.
+        // The formula stops at a bundle as thick as the loop's inner diameter.
         if (T >= D)
             return;
         R.N = mathchk::physical(pluginmath::RoundTo(TurnsOfStep(hi), 1));

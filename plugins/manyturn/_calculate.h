@@ -17,6 +17,7 @@ long double LoopBundleThickness(long double dw, long double N);
 long double MultiLoopInductance(long double N, long double T, long double D);
 
 // The first N among 0.01, 0.02, ... whose inductance reaches L (µH); dw and D in mm. L <= 0
-// tries no N and leaves R at zero; so does a bundle that does not fit inside the loop (T >= D).
-// An arithmetic fault, or no N within MaxLoopTurns, raises EMathError.
+// tries no N and leaves R at zero; so does a bundle at least as thick as the loop's inner
+// diameter (T >= D), where the formula stops. An arithmetic fault, or no N within MaxLoopTurns,
+// raises EMathError.
 void CalcMultiwindingLoopTurns(TMultiLoopResult& R, long double dw, long double D, long double L);

@@ -85,7 +85,8 @@ void TmloopP::sBitBtn2Click()
     try {
         TMultiLoopResult R;
         CalcMultiwindingLoopTurns(R, dw, D, L);
-        // No wanted inductance, or a bundle that does not fit inside the loop: nothing to show.
+        // No wanted inductance, or a bundle as thick as the loop's inner diameter or thicker,
+        // where the formula stops: nothing to show.
         if (!(R.N > 0))
             throw EMathError("no loop");
         const QString tab = QStringLiteral("\t"), blank = QStringLiteral(" ");

@@ -73,6 +73,9 @@ void TscreenP::FormShow()
     sBitBtn2->setText(GetLangText(2011));
     sBitBtn1->setText(GetLangText(2012));
     sLabel9->setText(GetLangText(2013));
+    sLabel10->setText(GetLangText(2014));
+    for (QLabel* unit : {sLabel2, sLabel4, sLabel6, sLabel8})
+        unit->setText(GetLangText(2015));
 #endif
     Image2->setPixmap(QPixmap::fromImage(PluginPicture(QStringLiteral("cyl"), Image2->size())));
     PlaceWindow();

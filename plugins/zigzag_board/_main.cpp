@@ -45,7 +45,6 @@ TmeandrP::TmeandrP()
     Columns.Row(this, 132, sLabel6, "sLabel6", QStringLiteral("d"), NumEditX4, "NumEditX4", &sLabel7, "sLabel7");
     Columns.Row(this, 166, sLabel8, "sLabel8", QStringLiteral("h"), NumEditX5, "NumEditX5", &sLabel9, "sLabel9");
     Columns.Row(this, 200, sLabel3, "sLabel3", QStringLiteral("W"), NumEditX6, "NumEditX6", &sLabel10, "sLabel10");
-    sLabel10->setText(QStringLiteral("mm"));
 #endif
 
     sSpeedButton2 = NewSpeedButton(this, "sSpeedButton2", QStringLiteral("Help"), QRect(304, 246, 28, 28));
@@ -88,7 +87,7 @@ void TmeandrP::FormShow()
 #else
     sBitBtn2->setText(GetLangText(3005));
     sBitBtn1->setText(GetLangText(3006));
-    for (QLabel* unit : {sLabel5, sLabel7, sLabel9})
+    for (QLabel* unit : {sLabel5, sLabel7, sLabel9, sLabel10})
         unit->setText(GetLangText(3007));
 #endif
     LoadInputs();

@@ -1,6 +1,7 @@
 // The Russian interface as a user meets it: no text that the language file translates is left in
-// English in the main, options, about and plug-in windows; and help that the desktop cannot show
-// is reported with the page named.
+// English in the main, options, about and plug-in windows; the plug-ins' windows and blocks write
+// the interface's units and separator; and help that the desktop cannot show is reported with
+// the page named.
 #include "PluginFixture.h"
 #include "PluginTestTools.h"
 
@@ -18,10 +19,24 @@
 #include <QTextDocumentFragment>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
-const char* const PluginFiles[] = {"toroid_gauge", "ferrite", "screen", "quad_frame", "manyturn", "zigzag_board"};
+// Every plug-in with an example that writes a block.
+const struct {
+    const char* file;
+    std::vector<std::pair<const char*, const char*>> example;
+} Plugins[] = {
+    {"toroid_gauge", {{"NumEditX1", "10"}, {"NumEditX2", "10"}, {"NumEditX3", "10"}, {"NumEditX4", "10"}, {"NumEditX5", "20"}}},
+    {"ferrite", {{"NumEditX1", "100"}, {"NumEditX2", "100"}, {"NumEditX3", "10"}, {"NumEditX4", "400"}, {"NumEditX5", "10"},
+                    {"NumEditX6", "0"}, {"NumEditX7", "0.5"}}},
+    {"screen", {{"NumEditX5", "10"}, {"NumEditX1", "10"}, {"NumEditX2", "20"}, {"NumEditX3", "20"}, {"NumEditX4", "40"}}},
+    {"quad_frame", {{"NumEditX1", "100"}, {"NumEditX2", "50"}, {"NumEditX3", "1"}, {"NumEditX4", "1"}}},
+    {"manyturn", {{"NumEditX5", "10"}, {"NumEditX1", "100"}, {"NumEditX2", "1"}}},
+    {"zigzag_board", {{"NumEditX2", "5"}, {"NumEditX3", "10"}, {"NumEditX4", "2"}, {"NumEditX5", "10"}, {"NumEditX6", "0.5"}}},
+};
 
 bool Untranslatable(const QObject* o)
 {
@@ -82,8 +97,8 @@ protected:
         for (const char* file : {"ENGLISH.lng", "RUSSIAN.lng"})
             ASSERT_TRUE(QFile::copy(qEnvironmentVariable("SPIREX_BIN_DIR") + QStringLiteral("/Language/") + QLatin1String(file),
                 Folder + QStringLiteral("Language/") + QLatin1String(file)));
-        for (const char* file : PluginFiles)
-            AddPluginFile(BuiltPlugin(QLatin1String(file)), QLatin1String(file) + QStringLiteral(".spm"));
+        for (const auto& p : Plugins)
+            AddPluginFile(BuiltPlugin(QLatin1String(p.file)), QLatin1String(p.file) + QStringLiteral(".spm"));
         WriteIniText("[Language]\nDefault=RUSSIAN\n");
         // The file's keys letter for letter ("h" is no "H").
         QFile file(Folder + QStringLiteral("Language/RUSSIAN.lng"));
@@ -163,13 +178,10 @@ TEST_F(RussianInterface, NoWindowLeavesATranslatedTextInEnglish)
     };
     std::vector<Window> windows{{QStringLiteral("main"), mainWindow, {}}, {QStringLiteral("options"), options, {}},
         {QStringLiteral("about"), about, {}}};
-    // The ring window keeps its fixed caption; the screen window's units and the meander
-    // window's last one are written as designed.
+    // The ring window keeps its fixed caption.
     const QHash<QString, QStringList> kept{
-        {QStringLiteral("Проницаемость кольца"), {QStringLiteral("Magnetic permeability of the ring")}},
-        {QStringLiteral("Влияние экрана"), {QStringLiteral("µH"), QStringLiteral("mm")}},
-        {QStringLiteral("Печатная катушка в форме меандра"), {QStringLiteral("mm")}}};
-    ASSERT_EQ(PluginItems().size(), std::size(PluginFiles));
+        {QStringLiteral("Проницаемость кольца"), {QStringLiteral("Magnetic permeability of the ring")}}};
+    ASSERT_EQ(PluginItems().size(), std::size(Plugins));
     for (QAction* item : PluginItems())
         windows.push_back({item->text(), [this, item] {
                                QStringList texts;
@@ -184,6 +196,34 @@ TEST_F(RussianInterface, NoWindowLeavesATranslatedTextInEnglish)
         const QStringList texts = window.texts();
         EXPECT_FALSE(texts.isEmpty()) << window.name.toStdString();
         EXPECT_EQ(EnglishLeft(texts, window.kept).toStdString(), "") << window.name.toStdString();
+    }
+}
+
+// Each plug-in's example calculated in Russian: the window and its block write the units as the
+// rest of the interface does, neither the English "µH" and "mm" nor "µГн", and the block opens
+// with the separator's Russian word.
+TEST_F(RussianInterface, PluginWindowsAndBlocksWriteTheInterfacesUnits)
+{
+    static const QRegularExpression foreignUnit(QStringLiteral("(?<!\\w)(µГн|µH|mm)(?!\\w)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const QString separator = QStringLiteral("плагин ") + QString(71, QLatin1Char('-'));
+    T_Spirex& w = Start();
+    auto* log = Control<TRichEdit>(w, "RichEdit1");
+    for (const auto& p : Plugins) {
+        log->ClearAll();
+        QStringList texts;
+        EXPECT_TRUE(RunPlugin(PluginItemOf(QLatin1String(p.file)), [&](QDialog* d) {
+            for (const auto& [edit, value] : p.example)
+                Type(d, edit, QString::fromUtf8(value));
+            Click(d, "sBitBtn2");
+            for (const QString& t : VisibleTexts(d))
+                texts << Own(t);
+        }));
+        const QStringList lines = log->toPlainText().split(QLatin1Char('\n'));
+        ASSERT_GT(lines.size(), 4) << p.file << ": no block";
+        EXPECT_EQ(lines.first().toStdString(), separator.toStdString()) << p.file;
+        texts << lines;
+        EXPECT_EQ(texts.filter(foreignUnit).join(QStringLiteral(" | ")).toStdString(), "") << p.file;
     }
 }
 

@@ -192,7 +192,7 @@ TEST_F(ToroidGauge, RussianPairsAndHelpPages)
         Click(w, "sSpeedButton1");
     }));
     EXPECT_EQ(texts, QStringList({QStringLiteral("Индуктивность:"), QStringLiteral("Число витков катушки:"), QStringLiteral("Вычислить"),
-                         QStringLiteral("Выход"), QStringLiteral("µГн"), QStringLiteral("мм")}));
+                         QStringLiteral("Выход"), QStringLiteral("мкГн"), QStringLiteral("мм")}));
     const QStringList lines = LogText().split(QLatin1Char('\n'));
     EXPECT_TRUE(lines.contains(QStringLiteral("\tНаружный диаметр D1: 20 мм")));
     EXPECT_TRUE(lines.contains(QStringLiteral("=>Магнитная проницаемость µ= 73")));

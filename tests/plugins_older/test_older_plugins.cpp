@@ -146,6 +146,8 @@ TEST_F(OlderToroid, RussianThroughTheLanguageFile)
                                   QStringLiteral("Выход"), QStringLiteral("мкГн"), QStringLiteral("мм"),
                                   QStringLiteral("h")})); // the core's height, not the henry "H"
     const QStringList lines = LogText().split(QLatin1Char('\n'));
+    // The older builds write the separator's word untranslated, both times.
+    EXPECT_EQ(lines.count(Separator), 2);
     EXPECT_TRUE(lines.contains(QStringLiteral("\tНаружный диаметр D1: 20 мм")));
     EXPECT_TRUE(lines.contains(QStringLiteral("\tВнутренний диаметр D2: 10 мм")));
     EXPECT_TRUE(lines.contains(QStringLiteral("=>Магнитная проницаемость µ= 73")));
@@ -428,8 +430,8 @@ TEST_F(OlderPlugins, FerriteRodOlderMethod)
     EXPECT_EQ(static_cast<double>(ini.ReadFloat(QStringLiteral("ferrite"), QStringLiteral("Dk"), -1)), 10.0);
 }
 
-// A former narrower than its rod, a bundle thicker than its loop is wide: the older window's
-// wrong-data message and no block.
+// A former narrower than its rod, a bundle thicker than its loop's inner diameter: the older
+// window's wrong-data message and no block.
 TEST_F(OlderPlugins, WindingsThatCannotExistAreWrongData)
 {
     const struct {
