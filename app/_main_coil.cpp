@@ -401,8 +401,8 @@ void T_Spirex::BuildCoilPanel()
     if (form == coilform::PotCore && russian && sSpeedButton1)
         sSpeedButton1->show();
 
-    // Common end.
-    NumEditX8->SetValue(RoundTo(d.Induct / InitMeasure.dwInductanceMultiplier, static_cast<int>(InitMeasure.dwAccuracy)));
+    // Common end. The inductance as stored, never rounded: the next Calculate reads the edit.
+    NumEditX8->SetValue(d.Induct / InitMeasure.dwInductanceMultiplier);
     tbAddResult->setEnabled(coilform::IsSingleLayer(form));
     if (coilform::IsSingleLayer(form))
         sComboBox2->setCurrentIndex(d.w_type);

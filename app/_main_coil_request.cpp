@@ -50,7 +50,7 @@ public:
     // The row's caption, value and unit label, then what follows them.
     void Measured(int row, const QString& after = QString())
     {
-        Line(LogLine(LineMark::Input, Caption(W, row)->text(), DisplayNumber(Stored(row), StoredWith(row)), UnitLabel(W, row)->text())
+        Line(LogLine(LineMark::Input, Caption(W, row)->text(), InputNumber(Stored(row), StoredWith(row)), UnitLabel(W, row)->text())
              + after);
     }
 
@@ -60,14 +60,14 @@ public:
     {
         QString gauge;
         const long double m = StoredWith(row);
-        if (W.IsAWG == 1 && W.AWG > 0 && DisplayNumber(AwgDiameter(W.AWG), m) == DisplayNumber(Stored(row), m))
+        if (W.IsAWG == 1 && W.AWG > 0 && InputNumber(AwgDiameter(W.AWG), m) == InputNumber(Stored(row), m))
             gauge = QStringLiteral(" (AWG-") + QString::number(W.AWG) + QLatin1Char(')');
         Measured(row, gauge);
     }
 
     void Count(int row)
     {
-        Line(LogLine(LineMark::Input, Caption(W, row)->text(), DisplayNumber(Stored(row), 1)));
+        Line(LogLine(LineMark::Input, Caption(W, row)->text(), InputNumber(Stored(row), 1)));
     }
 
     void Choice(const QString& caption, const QString& text) { Line(LogLine(LineMark::Input, caption, text, std::nullopt, u": ")); }

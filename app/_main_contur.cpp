@@ -137,7 +137,7 @@ void T_Spirex::sBitBtn1Click()
     // whose impedance cannot be formed, ends with the message and no further line.
     try {
         auto inputLine = [](const QGroupBox* box, const TNumEditX* edit, const QToolButton* unit) {
-            return LogLine(LineMark::Input, box->title(), DisplayNumber(edit->Value(), 1), unit->text());
+            return LogLine(LineMark::Input, box->title(), InputNumber(edit->Value(), 1), unit->text());
         };
         auto resultLine = [this](long double v, long double multiplier, const QString& unit) {
             RichEdit1->AppendLine(LogLine(LineMark::Result, sBitBtn1->text(), DisplayNumber(v, multiplier), TranslateText(unit)));

@@ -312,13 +312,13 @@ bool T_Spirex::InductanceInputStep(material& mt)
         switch (def.field.conv) {
         case Conv::Length:
         case Conv::Resistance:
-            RichEdit1->AppendLine(LogLine(LineMark::Input, caption, DisplayNumber(value, m), r.unit->text()));
+            RichEdit1->AppendLine(LogLine(LineMark::Input, caption, InputNumber(value, m), r.unit->text()));
             break;
         case Conv::Frequency:
-            RichEdit1->AppendLine(LogLine(LineMark::Input, caption, DisplayNumber(value, m), r.unit->text(), u": "));
+            RichEdit1->AppendLine(LogLine(LineMark::Input, caption, InputNumber(value, m), r.unit->text(), u": "));
             break;
         case Conv::AsEntered:
-        case Conv::Whole: RichEdit1->AppendLine(LogLine(LineMark::Input, caption, DisplayNumber(value, 1))); break;
+        case Conv::Whole: RichEdit1->AppendLine(LogLine(LineMark::Input, caption, InputNumber(value, 1))); break;
         }
     }
 

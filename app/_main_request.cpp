@@ -27,7 +27,7 @@ void T_Spirex::WriteResultHeader(QStringList& list)
         list << TranslateText(QStringLiteral("Coil calculation"));
         list << QStringLiteral("\u2014 ") + sLabelFX4->text();
         list << LogLine(LineMark::Input, TranslateText(QStringLiteral("Coil inductance")),
-                        DisplayNumber(d.Induct, InitMeasure.dwInductanceMultiplier), TranslateText(InitMeasure.ssInductanceMeasureUnit));
+                        InputNumber(d.Induct, InitMeasure.dwInductanceMultiplier), TranslateText(InitMeasure.ssInductanceMeasureUnit));
         break;
     case 1:
         list << TranslateText(QStringLiteral("Inductance calculation"));

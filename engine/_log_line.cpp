@@ -3,6 +3,7 @@
 #include "engine/FloatToStr.h"
 #include "engine/_const.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -19,6 +20,20 @@ QString DisplayNumber(long double v, long double multiplier)
     if (InitMeasure.dwAccuracy > 20)
         throw EReportError("number of decimals out of range");
     return GeneralFormat(RoundResult(mathchk::div(v, multiplier)));
+}
+
+QString InputNumber(long double v, long double multiplier)
+{
+    if (InitMeasure.dwAccuracy > 20)
+        throw EReportError("number of decimals out of range");
+    const long double x = mathchk::div(v, multiplier);
+    int decimals = static_cast<int>(InitMeasure.dwAccuracy);
+    if (x != 0 && std::isfinite(x)) {
+        const int whole = static_cast<int>(std::floor(std::log10(std::fabs(x)))) + 1; // digits before the point
+        // The general format shows at most 15 significant digits anyway.
+        decimals = std::clamp(3 - whole, decimals, std::max(decimals, 15 - whole));
+    }
+    return GeneralFormat(RoundTo(x, decimals));
 }
 
 namespace {

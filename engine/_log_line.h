@@ -17,6 +17,9 @@ public:
 QString GeneralFormat(long double v);
 // A value divided by its unit multiplier, rounded to the decimals of InitMeasure, general format.
 QString DisplayNumber(long double v, long double multiplier);
+// A value the user gave, for its input line: as DisplayNumber, with more decimals where those
+// would leave fewer than three significant digits, so the line shows the value that was used.
+QString InputNumber(long double v, long double multiplier);
 
 // How a line opens: a value the user gave, a value found, or a value of the block of additional
 // results for the parallel LC circuit.

@@ -296,7 +296,7 @@ TEST_F(CoilPanelTest, WantedInductanceAndTheCalculateButton)
     Select(10, 0);
     EXPECT_FALSE(Control<QPushButton>(w, "sButton1")->isEnabled());
     Select(10, 1234.5678L);
-    EXPECT_EQ(Control<TNumEditX>(w, "NumEditX8")->Value(), 1.235L); // 1.2345678 mH to three decimals
+    EXPECT_EQ(Control<TNumEditX>(w, "NumEditX8")->Value(), 1234.5678L / 1000); // as stored, not rounded to the decimals
     EXPECT_TRUE(Control<QPushButton>(w, "sButton1")->isEnabled());
     // An empty wanted inductance leaves the button as it was.
     Select(10, 0);

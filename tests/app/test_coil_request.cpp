@@ -430,6 +430,56 @@ TEST_F(CoilRequestTest, CloseWoundCoilNoWireWindsIsNotRealized)
     ExpectIdle();
 }
 
+// A rebuild of the page (a tab change and back) restores each input as stored, not as shown, and
+// the block's input lines show the value used: the same typed coil gives the same turns after it,
+// in every unit. The inductance is typed and Calculate clicked, as the user does.
+TEST_F(CoilRequestTest, ATabChangeKeepsTheTypedInputsInEveryUnit)
+{
+    const struct {
+        const char* units;
+        const char* inductance;
+        Rows rows;
+        QStringList inputs;
+        const char* turns;
+    } cases[] = {
+        {"Default_inductance=mH", "0.0047", {{1, 25.4L}, {2, 0.762L}, {3, 0.8382L}, {5, 1.524L}, {6, 14}},
+         {"\tCoil inductance 0.0047 mH", "\tWire diameter d: 0.762 mm", "\tWinding pitch p: 1.524 mm"}, "=>Number of turns N: 15.921"},
+        {"Default_length=inch", "4.7", {{1, 1}, {2, 0.019685L}, {3, 0.023622L}, {5, 0.03937L}, {6, 14}},
+         {"\tCoil inductance 4.7 \u00B5H", "\tFormer diameter D: 1 inch", "\tWire diameter d: 0.0197 inch",
+             "\tWire diameter with insulation k: 0.0236 inch", "\tWinding pitch p: 0.0394 inch"}, "=>Number of turns N: 13.369"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.units);
+        WriteIniText(QByteArray("[Measurement]\n") + c.units + "\n");
+        InitMeasure = TMeasure{};
+        T_Spirex& w = Open();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        Select(2, 1);
+        Fill(c.rows);
+        TNumEditX* const inductance = Control<TNumEditX>(w, "NumEditX8");
+        inductance->setFocus();
+        inductance->selectAll();
+        QTest::keyClicks(inductance, c.inductance);
+        const auto turns = [&] {
+            Control<TRichEdit>(w, "RichEdit1")->ClearAll();
+            QTest::mouseClick(Control<QPushButton>(w, "sButton1"), Qt::LeftButton);
+            WaitForReport();
+            const QStringList lines = LogLines();
+            for (const QString& input : c.inputs)
+                EXPECT_TRUE(lines.contains(input)) << input.toStdString() << "\n" << lines.join('\n').toStdString();
+            return lines.filter(QStringLiteral("=>Number of turns")).join('|');
+        };
+        const std::string before = turns().toStdString();
+        EXPECT_EQ(before, c.turns);
+        auto* tabs = Control<QTabWidget>(w, "sPageControl1");
+        tabs->setCurrentIndex(1);
+        tabs->setCurrentIndex(0);
+        EXPECT_EQ(turns().toStdString(), before);
+        Window.reset();
+    }
+}
+
 // A second Calculate before the first report has come (a click that reaches a button however it
 // came, on any tab) starts nothing: one block, one report.
 TEST_F(CoilRequestTest, SecondCalculateDuringACalculationStartsNothing)
