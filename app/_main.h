@@ -373,6 +373,7 @@ private:
     static void SetWireGaugeHint(T_Spirex& w, int row);
     // Edit handlers (app/_main_coil_edits.cpp).
     static void StoreRow(T_Spirex& w, int row);
+    static void StoreEdit(T_Spirex& w, const TNumEditX* edit);
     static TNumEditX* EditUnder(const T_Spirex& w, const QComboBox* list);
     // The insulation list sized again to its items, where it lies over its row's edit (a new
     // interface font).

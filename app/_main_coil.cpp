@@ -451,7 +451,6 @@ void T_Spirex::sRadioGroup1Click()
             if (!russian)
                 sBevel3->hide();
         }
-        SettingsIni->WriteInteger(save, QStringLiteral("Initial Data1"), item);
     } else if (FormCoil == coilform::Multilayer) {
         if (item == 0) {
             showField(3);
@@ -491,7 +490,9 @@ void T_Spirex::sRadioGroup1Click()
             sComboBox1->hide();
             sLabel10->hide();
         }
-        SettingsIni->WriteInteger(save, QStringLiteral("Initial Data2"), item);
     }
+    // The choice is an input: stored when made, so that a rebuild of the page brings it back.
+    if (const char* key = Describe(FormCoil).coil.variant.key)
+        SettingsIni->WriteInteger(save, QLatin1String(key), item);
     sComboBox2Change();
 }

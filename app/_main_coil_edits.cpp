@@ -54,6 +54,15 @@ void T_Spirex::StoreRow(T_Spirex& w, int row)
     FieldStore(w.d, f, Edit(w, row)->Value());
 }
 
+// Stores an edit the program filled from a pick (a wire list, an insulation type) as leaving it
+// would: a pick is an input like a typed value.
+void T_Spirex::StoreEdit(T_Spirex& w, const TNumEditX* edit)
+{
+    for (int row = 1; row <= 7; ++row)
+        if (Edit(w, row) == edit)
+            StoreRow(w, row);
+}
+
 // The edit under a pick list: the first row edit whose top is the list's top.
 TNumEditX* T_Spirex::EditUnder(const T_Spirex& w, const QComboBox* list)
 {
@@ -275,19 +284,25 @@ void T_Spirex::sComboBox1Change()
         sComboBox1->hide();
         return;
     }
-    if (TNumEditX* under = EditUnder(*this, sComboBox1))
+    TNumEditX* const under = EditUnder(*this, sComboBox1);
+    if (under)
         under->SetValue(D / mult);
     sComboBox1->hide();
+    TNumEditX* insulated = nullptr;
     if (FormCoil == coilform::Multilayer) {
+        insulated = NumEditX4;
         NumEditX4->SetValue(D / mult);
         WireTableWalk(*this, NumEditX4, text);
         InsulationListVisibility(*this);
     } else if (coilform::IsSingleLayer(FormCoil)) {
+        insulated = NumEditX3;
         NumEditX3->SetValue(D / mult);
         d.Dw1 = NumEditX2->Value() * mult;
         WireTableWalk(*this, NumEditX3, text);
         InsulationListVisibility(*this);
     }
+    for (const TNumEditX* picked : {under, insulated})
+        StoreEdit(*this, picked);
 }
 
 void T_Spirex::sComboBox1Exit()
@@ -304,12 +319,16 @@ void T_Spirex::sComboBox2Change()
     if (!sComboBox2->isHidden()) {
         const QString diameter = ComboText(sComboBox1);
         if (FormCoil == coilform::Multilayer) {
-            if (index > 0)
+            if (index > 0) {
                 WireTableWalk(*this, NumEditX4, diameter);
+                StoreEdit(*this, NumEditX4);
+            }
             d.w_type = index;
         } else if (HasBareDiameterRow(*this)) { // the single-layer forms: the insulated diameter is row 3
-            if (index > 0)
+            if (index > 0) {
                 WireTableWalk(*this, NumEditX3, diameter);
+                StoreEdit(*this, NumEditX3);
+            }
             d.w_type = index;
         }
         // The diameter list covers only a bare-diameter edit (not the winding length of form 1
@@ -330,14 +349,20 @@ void T_Spirex::sComboBox2Change()
     const QString mm = TranslateText(QStringLiteral("mm"));
     const QString unit = TranslateText(InitMeasure.ssLengthMeasureUnit);
     const bool listShown = !sComboBox1->isHidden();
+    // The label beside a wire size names the unit of what it shows: the list's sizes are in mm,
+    // the edit's in the chosen unit.
+    const QString shown = listShown ? mm : unit;
     switch (FormCoil) {
-    case coilform::Loop: sLabel3->setText(listShown ? mm : unit); break;
+    case coilform::Loop: sLabel3->setText(shown); break;
     case coilform::CloseWound:
     case coilform::Pitched:
-    case coilform::Polygon: sLabel5->setText(listShown ? mm : unit); break;
-    case coilform::Multilayer: (listShown ? sLabel9 : sLabel7)->setText(unit); break;
-    case coilform::Toroid: sLabel9->setText(mm); break;
-    case coilform::FerriteRing: sLabel11->setText(mm); break;
+    case coilform::Polygon: sLabel5->setText(shown); break;
+    case coilform::Multilayer:
+        sLabel7->setText(shown);
+        sLabel9->setText(unit);
+        break;
+    case coilform::Toroid: sLabel9->setText(shown); break;
+    case coilform::FerriteRing: sLabel11->setText(shown); break;
     default: break;
     }
     if (FormCoil == coilform::Multilayer && sRadioGroup1->ItemIndex() == 1)

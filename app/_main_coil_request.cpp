@@ -47,11 +47,17 @@ public:
 
     void Line(const QString& text) { W.RichEdit1->AppendLine(text); }
 
+    // The unit of the row's number: the label beside a wire list names the list's mm instead.
+    QString Unit(int row) const
+    {
+        const Conv conv = CoilField(W.FormCoil, row, Variant).conv;
+        return HasUnit(conv) ? UnitText(W, conv) : UnitLabel(W, row)->text();
+    }
+
     // The row's caption, value and unit label, then what follows them.
     void Measured(int row, const QString& after = QString())
     {
-        Line(LogLine(LineMark::Input, Caption(W, row)->text(), InputNumber(Stored(row), StoredWith(row)), UnitLabel(W, row)->text())
-             + after);
+        Line(LogLine(LineMark::Input, Caption(W, row)->text(), InputNumber(Stored(row), StoredWith(row)), Unit(row)) + after);
     }
 
     // The gauge last picked is named only beside its own diameter, as the line shows it: a size

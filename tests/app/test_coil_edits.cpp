@@ -3,6 +3,7 @@
 // "To null initial data".
 #include "test_coil_fixture.h"
 
+#include "app/_Options.h"
 #include "engine/Mathematics.h"
 
 #include <QAbstractItemView>
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSlider>
 #include <cmath>
 #include <cstdlib>
@@ -645,6 +647,112 @@ TEST_F(CoilEditsTest, InsulationTypeTakesTheWireTable)
     QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(Control<QComboBox>(w, "sComboBox2"), &leave);
     EXPECT_EQ(w.d.w_type, 1);
+}
+
+// A pick from a wire list and a chosen method are inputs like typed values: Options OK, which
+// rebuilds the page from what is stored, brings them back.
+TEST_F(CoilEditsTest, APickedWireAndAChosenMethodSurviveOptionsOk)
+{
+    const auto optionsOk = [this] {
+        TfmOptions options(Window.get());
+        options.show();
+        options.sBitBtn1->click();
+    };
+    {
+        SCOPED_TRACE("a wire picked from the list");
+        T_Spirex& w = Open("RUSSIAN");
+        w.d.D1 = 10;
+        w.d.Frequency = 1000;
+        w.d.Dw1 = 0.3L;
+        w.d.k1 = 0.35L;
+        w.d.w_type = 0;
+        Select(1, 10);
+        Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(0);
+        Pick(Control<QComboBox>(w, "sComboBox2"), QString::fromUtf8("\u041F\u042D\u0412-1"));
+        Pick(Control<QComboBox>(w, "sComboBox1"), "0.5");
+        const long double insulated = Edit(3)->Value();
+        ASSERT_GT(insulated, 0.5L);
+        optionsOk();
+        EXPECT_EQ(Edit(2)->Value(), 0.5L);
+        EXPECT_EQ(Edit(3)->Value(), insulated);
+        Calculate();
+        EXPECT_EQ(Boxes.Texts.join('|').toStdString(), "");
+        EXPECT_EQ(static_cast<long double>(w.d.k1), insulated);
+        EXPECT_TRUE(LogLines().contains("\tWire diameter d: 0.5 mm")) << LogLines().join('\n').toStdString();
+        Boxes.Clear();
+        Window.reset();
+    }
+    {
+        SCOPED_TRACE("a method chosen");
+        T_Spirex& w = Open();
+        Select(7, 100);
+        Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(1);
+        optionsOk();
+        EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup1")->ItemIndex(), 1);
+    }
+}
+
+// With sizes in inch, every length of a block carries the unit its number is in, and so does the
+// label beside a wire size: the list's sizes are in mm, the edit's in inch.
+TEST_F(CoilEditsTest, LengthsCarryTheUnitOfTheirNumber)
+{
+    ASSERT_NO_FATAL_FAILURE(CopyLanguageFiles());
+    const struct {
+        const char* language;
+        int form;
+        long double inductance;
+        const char* pick; // from the diameter list after choosing the first insulation; null: none
+        const char* label;  // the unit label beside the bare wire size
+        const char* labelText;
+        QString wireLine;
+    } cases[] = {
+        {"RUSSIAN", 1, 10, "0.1", "sLabel5", "мм", "\tДиаметр провода d: 0.00394 дюйм"},
+        {"RUSSIAN", 2, 10, "0.1", "sLabel5", "мм", "\tДиаметр провода d: 0.00394 дюйм"},
+        {"RUSSIAN", 3, 10, "0.1", "sLabel5", "мм", "\tДиаметр провода d: 0.00394 дюйм"},
+        {"RUSSIAN", 4, 50, "0.25", "sLabel7", "мм", "\tДиаметр провода d: 0.00984 дюйм"},
+        {"ENGLISH", 1, 10, nullptr, "sLabel5", "inch", "\tWire diameter d: 0.0197 inch"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.language << ", form " << c.form);
+        WriteIniText(QByteArray("[Measurement]\nDefault_length=inch\n[Language]\nDefault=") + c.language + "\n");
+        InitMeasure = TMeasure{};
+        T_Spirex& w = Open(c.language);
+        w.d.D1 = 15.24L;
+        w.d.Dw1 = 0.5L;
+        w.d.k1 = 0.6L;
+        w.d.h1 = 1;
+        w.d._n1 = 6;
+        w.d.Frequency = 1000;
+        w.d.Dm = w.d.Dm_l = 10;
+        w.d.Dm_w = 0.5L;
+        w.d.k = 0.6L;
+        w.d.D2_outer = 20;
+        w.d.D2_inner = 10;
+        w.d.h2 = 5;
+        w.d.m2 = 100;
+        w.d.w_type = 0;
+        Select(c.form, c.inductance);
+        if (c.pick) {
+            Control<QComboBox>(w, "sComboBox2")->setCurrentIndex(1);
+            emit Control<QComboBox>(w, "sComboBox2")->activated(1);
+            Pick(Control<QComboBox>(w, "sComboBox1"), c.pick);
+        }
+        EXPECT_EQ(Control<QLabel>(w, c.label)->text(), QString::fromUtf8(c.labelText));
+        const QString unit = c.pick ? QString::fromUtf8("дюйм") : QString::fromUtf8(c.labelText);
+        for (const char* label : {"sLabel3", "sLabel5", "sLabel7", "sLabel9", "sLabel11"}) {
+            const QLabel* l = Control<QLabel>(w, label);
+            if (l->isVisible() && l != Control<QLabel>(w, c.label) && l->text().contains(QRegularExpression("^(mm|мм|inch|дюйм)$"))) {
+                EXPECT_EQ(l->text(), unit) << label;
+            }
+        }
+        Calculate();
+        EXPECT_EQ(Boxes.Texts.join('|').toStdString(), "");
+        const QStringList lines = LogLines();
+        EXPECT_TRUE(lines.contains(c.wireLine)) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines.filter(QRegularExpression(" (mm|мм)$")).join('\n').toStdString(), "");
+        Boxes.Clear();
+        Window.reset();
+    }
 }
 
 TEST_F(CoilEditsTest, ToNullInitialData)

@@ -127,6 +127,21 @@ TEST_F(LanguageCoverageTest, RussianHoldsEveryKeyThatReachesTheLoader)
             Control<TNumEditX>(w, inductanceEdits[row - 1])->SetValue(value);
         Run(Control<QPushButton>(w, "sButton2"));
     }
+    // Sizes in inch: a wire length in inches, then one in feet.
+    InitMeasure.dwLengthMultiplier = 25.4L;
+    InitMeasure.ssLengthMeasureUnit = QStringLiteral("inch");
+    for (const long double inductance : {0.05L, 50.0L}) {
+        SCOPED_TRACE(testing::Message() << "coil in inch, " << static_cast<double>(inductance) << " uH");
+        Control<QTabWidget>(w, "sPageControl1")->setCurrentIndex(0);
+        emit Control<TXPBar>(w, "JvXPBar1")->ItemClick(1);
+        Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(0);
+        Control<TNumEditX>(w, "NumEditX8")->SetValue(inductance);
+        w.d.Induct = inductance;
+        for (const auto& [row, value] : Rows{{1, 0.4L}, {2, 0.02L}, {3, 0.022L}, {5, 1}})
+            Control<TNumEditX>(w, coilEdits[row - 1])->SetValue(value);
+        Run(Control<QPushButton>(w, "sButton1"));
+    }
+    EXPECT_TRUE(Keys.contains("inches") && Keys.contains("fit"));
     Control<QTabWidget>(w, "sPageControl1")->setCurrentIndex(2);
     for (int arrangement = 0; arrangement < 3; ++arrangement) {
         w.sRadioGroup5->SetItemIndex(arrangement);
