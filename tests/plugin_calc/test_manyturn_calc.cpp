@@ -69,9 +69,9 @@ TEST(CalcMultiwindingLoopTurns, OneTurnOrLessShowsThicknessOne)
     }
 }
 
-// The bundle must fit inside the loop: a thickness T of at least the inner diameter D gives no
-// turns. One turn or less is 1 mm thick whatever the wire.
-TEST(CalcMultiwindingLoopTurns, BundleThatDoesNotFitInsideTheLoopGivesNoTurns)
+// The formula stops where the bundle is as thick as the loop's inner diameter: a thickness T of at
+// least D gives no turns. One turn or less is 1 mm thick whatever the wire.
+TEST(CalcMultiwindingLoopTurns, BundleAsThickAsTheInnerDiameterGivesNoTurns)
 {
     struct Case {
         const char* what;
