@@ -174,9 +174,13 @@ public:
     long double WireLengthMetres() const { return length_ / 100.0L; }
     // Direct-current resistance of the wire so far, copper's 0.0175 ohm·mm²/m whatever the
     // material chosen.
-    long double Resistance() const { return 0.0175L * length_ * 1e-4L * mathchk::div(4.0L, Pi * c_ * c_); }
+    long double Resistance() const { return ResistanceOf(c_); }
+    // The same of a wire of bare diameter c mm: the turns lie alike whatever the wire.
+    long double ResistanceWith(long double c) const { return ResistanceOf(c / 10.0L); }
 
 private:
+    long double ResistanceOf(long double cCm) const { return 0.0175L * length_ * 1e-4L * mathchk::div(4.0L, Pi * cCm * cCm); }
+
     long double Radius(int layer) const { return static_cast<long double>(layer) * k_ + r0_; }
 
     void StartLayer(int lm)
@@ -336,30 +340,23 @@ void MultilayerInductanceByResistance(TCoil1Result& R, long double D, long doubl
 
     // Each wire's most turns within the limit, up to the thickness full; a wire whose limit ends
     // its winding below the layer of t takes no part. At one spacing every wire's turns lie
-    // alike and a thicker wire's resistance is lower, so the turns grow with the wire: they are
-    // counted, without a sum, until a wire fills the thickness, which every thicker wire fills too.
+    // alike and a thicker wire's resistance is lower, so one count, without a sum, runs on from
+    // wire to wire.
+    MutualLimit counting(true);
+    Winding probe(counting, D, l, WireTable[0][0], k);
+    const long double full = layers * probe.TurnsPerLayer();
+    const long double begun = full - probe.TurnsPerLayer() + 1;
     struct Wound {
-        long double c, begun, most;
+        long double c, most;
     };
     std::vector<Wound> wires;
-    bool filled = false;
     for (int row = 0; row < rows; ++row) {
         const long double c = WireTable[row][0];
-        MutualLimit count(true);
-        Winding probe(count, D, l, c, k);
-        const long double full = layers * probe.TurnsPerLayer();
-        const long double begun = full - probe.TurnsPerLayer() + 1;
-        long double most = full;
-        while (!filled && probe.Turns() < full) {
+        while (probe.Turns() < full && !(probe.ResistanceWith(c) > Rmax))
             probe.AddTurn();
-            if (probe.Resistance() > Rmax) {
-                most = probe.Turns() - 1;
-                break;
-            }
-        }
-        filled = most == full;
+        const long double most = probe.ResistanceWith(c) > Rmax ? probe.Turns() - 1 : probe.Turns();
         if (most >= begun)
-            wires.push_back({c, begun, most});
+            wires.push_back({c, most});
     }
 
     WindPlanned([&](MutualLimit& limit) {
@@ -367,7 +364,7 @@ void MultilayerInductanceByResistance(TCoil1Result& R, long double D, long doubl
         for (const Wound& wire : wires) {
             // Its windings of thickness t within the limit: from the layer's first turn to the most.
             Winding coil(limit, D, l, wire.c, k);
-            while (coil.Turns() < wire.begun)
+            while (coil.Turns() < begun)
                 coil.AddTurn();
             if (&wire == &wires.front() || coil.Inductance() < lowest) {
                 lowest = coil.Inductance();
