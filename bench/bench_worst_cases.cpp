@@ -37,8 +37,11 @@ void Run(benchmark::State& state, const std::function<void(TCoil1Result&)>& rout
     WORST_CASE_BODY(name, __VA_ARGS__)                                                             \
     BENCHMARK_WITH_ONE_THREAD_TWIN(name, benchmark::kMillisecond)
 
-// Multilayer: the limit of mutual inductances refuses each of these, the Inductance tab's before
-// any work; the one-per-layer winding is the largest it allows, the tight spacing is answered.
+// Multilayer: the limit of mutual inductances refuses the huge windings, the Inductance tab's
+// before any work; the one-per-layer winding is the largest it allows. By resistance, the
+// thickness bounds every winding however large the limit, a spacing below every wire finds none,
+// every wire filling 80 layers is near the most that is summed, and layers of ten million turns
+// that no wire leaves are the longest count.
 WORST_CASE(BM_MultilayerTurns_1e12uH, MultilayerTurns(R, 10, 10, 0.5L, 0.55L, 1e12L));
 WORST_CASE(BM_MultilayerTurns_1e12uH_Wide, MultilayerTurns(R, 10, 1000, 0.5L, 0.55L, 1e12L));
 WORST_CASE(BM_MultilayerTurns_1e12uH_OnePerLayer, MultilayerTurns(R, 10, 0.6L, 0.5L, 0.55L, 1e12L));
@@ -50,6 +53,10 @@ WORST_CASE(BM_MultilayerInductanceByResistance_1e12Ohm,
            MultilayerInductanceByResistance(R, 4.54L, 8.62L, 1e12L, 2.78L, 3.08L));
 WORST_CASE(BM_MultilayerInductanceByResistance_TightSpacing,
            MultilayerInductanceByResistance(R, 34.66L, 1, 43.18L, 1e-12L, 28.54L));
+WORST_CASE(BM_MultilayerInductanceByResistance_EveryWireFills,
+           MultilayerInductanceByResistance(R, 10, 100, 1e12L, 2.5L, 80 * 2.5L));
+WORST_CASE(BM_MultilayerInductanceByResistance_LongLayersNoWire,
+           MultilayerInductanceByResistance(R, 10, 2.5e7L, 1386, 2.5L, 5));
 // A realistic large winding: some 4 000 turns of 0.2 mm wire.
 WORST_CASE(BM_MultilayerTurns_4000Turns, MultilayerTurns(R, 20, 20, 0.2L, 0.24L, 300000));
 

@@ -2,6 +2,7 @@
 #include "engine/_calculate.h"
 #include "engine/_const.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -10,7 +11,7 @@ namespace {
 
 constexpr long double Pi = std::numbers::pi_v<long double>;
 
-// Column of WireTable holding the outer diameter that the thickness fit takes (insulation type 2).
+// Column of WireTable holding the enamel a wire without insulation is given (insulation type 2).
 constexpr int FitInsulationColumn = 2;
 
 // Relative tolerance of a winding thickness against a whole number of layers: far above the
@@ -36,6 +37,11 @@ private:
     long long left_ = MultilayerMaxMutuals;
     bool countOnly_;
 };
+
+// A thickness typed as shown (a number of layers times k, say from the tab "Coil") can lie a unit
+// in the last place above that product as the engine forms it; it still names that layer, not the
+// next.
+bool Beyond(long double t, long double layers, long double k) { return t > layers * k * (1.0L + ThicknessSlack); }
 
 // Runs wind(limit) first with a counting limit, then for real.
 template <class Wind>
@@ -163,13 +169,18 @@ public:
 
     long double Inductance() const { return L_; }
     int Turns() const { return turns_; }
+    int TurnsPerLayer() const { return q_; }
     int Layer() const { return layer_; }
     long double WireLengthMetres() const { return length_ / 100.0L; }
     // Direct-current resistance of the wire so far, copper's 0.0175 ohm·mm²/m whatever the
     // material chosen.
-    long double Resistance() const { return 0.0175L * length_ * 1e-4L * mathchk::div(4.0L, Pi * c_ * c_); }
+    long double Resistance() const { return ResistanceOf(c_); }
+    // The same of a wire of bare diameter c mm: the turns lie alike whatever the wire.
+    long double ResistanceWith(long double c) const { return ResistanceOf(c / 10.0L); }
 
 private:
+    long double ResistanceOf(long double cCm) const { return 0.0175L * length_ * 1e-4L * mathchk::div(4.0L, Pi * cCm * cCm); }
+
     long double Radius(int layer) const { return static_cast<long double>(layer) * k_ + r0_; }
 
     void StartLayer(int lm)
@@ -209,8 +220,10 @@ void MultilayerTurns(TCoil1Result& R, long double D, long double l, long double 
     long double Lt)
 {
     mathchk::finite(Lt, "wanted inductance");
+    mathchk::finite(c, "wire diameter");
+    const WireSize wire = MultilayerTableWire(c, k);
     MutualLimit limit;
-    Winding coil(limit, D, l, c, k);
+    Winding coil(limit, D, l, wire.bare, wire.outer);
     do
         coil.AddTurn();
     while (coil.Inductance() < Lt);
@@ -222,7 +235,8 @@ void MultilayerTurns(TCoil1Result& R, long double D, long double l, long double 
 
 WireSize MultilayerTableWire(long double c, long double k)
 {
-    // A real insulated diameter is the wire the tab "Coil" winds too: one coil, one answer.
+    // A real insulated diameter is wound as typed. Bare wire touching would short every turn,
+    // so any other k means no insulation was given.
     if (k > c)
         return {c, k};
     // The table's thickest wire not thicker than c, with that row's type-2 outer diameter.
@@ -244,15 +258,11 @@ void MultilayerInductance(TCoil1Result& R, long double D, long double l, long do
     c = wire.bare;
     k = wire.outer;
 
-    // A thickness typed as shown (a number of layers times k, say from the tab "Coil") can lie
-    // a unit in the last place above that product as the engine forms it; it still names that
-    // layer, not the next.
-    const auto beyond = [&](int layers) { return t > layers * k * (1.0L + ThicknessSlack); };
     WindPlanned([&](MutualLimit& limit) {
         Winding coil(limit, D, l, c, k);
         do
             coil.AddTurn();
-        while (beyond(coil.Layer() + 1));
+        while (Beyond(t, coil.Layer() + 1, k));
         // The layer that reaches t has just begun; the winding may end anywhere up to that
         // layer full.
         R.thd = coil.Turns();
@@ -271,9 +281,12 @@ void MultilayerTurnsByResistance(int wireType, TCoil1Result& R, long double D, l
     mathchk::finite(Lt, "wanted inductance");
     mathchk::finite(Rmax, "resistance limit");
     MutualLimit limit; // shared by all the wires tried
+    // Type 0 gives no insulation: the wire takes the table's enamel, as a wire without
+    // insulation does on every path (MultilayerTableWire).
+    const int column = wireType == 0 ? FitInsulationColumn : wireType;
     for (int row = 0; row < WireTableRows; ++row) {
         const long double c = WireTable[row][0];
-        const long double k = WireTable[row][wireType];
+        const long double k = WireTable[row][column];
         const bool last = row == WireTableRows - 1;
         Winding coil(limit, D, l, c, k);
         bool over = false;
@@ -305,25 +318,66 @@ void MultilayerInductanceByResistance(TCoil1Result& R, long double D, long doubl
 {
     mathchk::finite(Rmax, "resistance limit");
     mathchk::finite(t, "winding thickness");
+    mathchk::finite(k, "wire spacing");
+    if (!(k > 0.0L))
+        mathchk::fault("non-positive wire spacing");
+    R = TCoil1Result{};
+    // Only wire not thicker than its spacing can be wound at it.
+    int rows = 0;
+    while (rows < WireTableRows && !Beyond(WireTable[rows][0], 1, k))
+        ++rows;
+    if (rows == 0)
+        return;
+    // The layer that reaches t. Reaching a layer beyond the limit's count takes more turns than
+    // the limit has mutual inductances.
+    long double layers = std::max(1.0L, std::ceil(t / (k * (1.0L + ThicknessSlack))));
+    if (layers > static_cast<long double>(MultilayerMaxMutuals))
+        throw EWindingTooLarge();
+    while (layers > 1.0L && !Beyond(t, layers - 1.0L, k))
+        layers -= 1.0L;
+    while (Beyond(t, layers, k))
+        layers += 1.0L;
+
+    // Each wire's most turns within the limit, up to the thickness full; a wire whose limit ends
+    // its winding below the layer of t takes no part. At one spacing every wire's turns lie
+    // alike and a thicker wire's resistance is lower, so one count, without a sum, runs on from
+    // wire to wire.
+    MutualLimit counting(true);
+    Winding probe(counting, D, l, WireTable[0][0], k);
+    const long double full = layers * probe.TurnsPerLayer();
+    const long double begun = full - probe.TurnsPerLayer() + 1;
+    struct Wound {
+        long double c, most;
+    };
+    std::vector<Wound> wires;
+    for (int row = 0; row < rows; ++row) {
+        const long double c = WireTable[row][0];
+        while (probe.Turns() < full && !(probe.ResistanceWith(c) > Rmax))
+            probe.AddTurn();
+        const long double most = probe.ResistanceWith(c) > Rmax ? probe.Turns() - 1 : probe.Turns();
+        if (most >= begun)
+            wires.push_back({c, most});
+    }
+
     WindPlanned([&](MutualLimit& limit) {
-        long double threshold = 0.0L; // mm, carried from wire to wire
-        long double L = 0.0L;
-        R.sec = 0.0L;
-        for (int row = 0; row < WireTableRows; ++row) {
-            Winding coil(limit, D, l, WireTable[row][0], k);
-            // The winding ends with the first turn that takes the resistance above the limit.
-            do
+        long double lowest = 0, highest = 0;
+        for (const Wound& wire : wires) {
+            // Its windings of thickness t within the limit: from the layer's first turn to the most.
+            Winding coil(limit, D, l, wire.c, k);
+            while (coil.Turns() < begun)
                 coil.AddTurn();
-            while (Rmax >= coil.Resistance());
-            L = coil.Inductance();
-            const long double thickness = (coil.Layer() + 1) * k;
-            if (t > threshold) {
-                threshold = (coil.Layer() + 2) * k;
-                R.sec = RoundResult(L);
+            if (&wire == &wires.front() || coil.Inductance() < lowest) {
+                lowest = coil.Inductance();
+                R.thd = wire.c;
             }
-            if (t < thickness)
-                break;
+            while (coil.Turns() < wire.most)
+                coil.AddTurn();
+            if (&wire == &wires.front() || coil.Inductance() > highest) {
+                highest = coil.Inductance();
+                R.fourth = wire.c;
+            }
         }
-        R.w = RoundResult(L);
+        R.sec = RoundResult(lowest);
+        R.w = RoundResult(highest);
     });
 }

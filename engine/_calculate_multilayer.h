@@ -18,7 +18,8 @@ public:
     EWindingTooLarge() : std::runtime_error("multilayer winding beyond the mutual inductances allowed") {}
 };
 
-// Turns of wire c (outer diameter k) on former D over winding length l that reach Lt.
+// Turns of wire c (outer diameter k) on former D over winding length l that reach Lt; a wire
+// without a real insulated diameter is first fitted to the wire table (MultilayerTableWire).
 // w turns, sec layers, thd wire length m (rounded), fourth resistance ohm (rounded).
 void MultilayerTurns(TCoil1Result& R, long double D, long double l, long double c, long double k,
     long double Lt);
@@ -27,10 +28,10 @@ struct WireSize {
     long double bare, outer; // mm
 };
 
-// The wire MultilayerInductance winds for the bare diameter c and outer diameter k: c and k as
-// given when k is above c (a real insulated diameter, as MultilayerTurns winds); otherwise the
-// wire table's thickest row not thicker than c, with its type-2 outer diameter, and c and k
-// themselves below the table's first row and from its last on.
+// The wire MultilayerTurns and MultilayerInductance wind for the bare diameter c and outer
+// diameter k: c and k as given when k is above c (a real insulated diameter); otherwise (no
+// insulation given) the wire table's thickest row not thicker than c, with its type-2 outer
+// diameter, and c and k themselves below the table's first row and from its last on.
 WireSize MultilayerTableWire(long double c, long double k);
 
 // Inductance of a winding of thickness t; a wire without a real insulated diameter is first
@@ -41,17 +42,19 @@ WireSize MultilayerTableWire(long double c, long double k);
 void MultilayerInductance(TCoil1Result& R, long double D, long double l, long double c,
     long double k, long double t);
 
-// Thinnest wire of the table, insulation type wireType (0 manual: bare diameter as spacing,
-// 1 to 4 a table column), whose winding for Lt keeps within Rmax.
+// Thinnest wire of the table, insulation type wireType (1 to 4 a table column; 0, manual, gives
+// no insulation and takes type 2 like any wire without it), whose winding for Lt keeps within Rmax.
 // w turns or 0 when no wire fits, sec layers, thd wire length m, fourth bare diameter mm,
 // five outer diameter mm (the last three rounded).
 void MultilayerTurnsByResistance(int wireType, TCoil1Result& R, long double D, long double l,
     long double Rmax, long double Lt);
 
-// Inductance of a winding of thickness t with spacing k, wound up to the resistance Rmax with
-// the thinnest wire of the table that reaches the thickness.
-// w inductance µH, sec inductance at the layer threshold µH (both rounded). The turns of every
-// wire follow from its resistance alone, so a calculation beyond the limit is refused before
-// any winding is summed.
+// Inductances of the windings of thickness t with spacing k whose resistance keeps within Rmax,
+// each of a wire of the table not thicker than k: every winding that ends in the layer that
+// reaches t, from that layer's first turn to the most turns the limit allows or the layer full.
+// sec and w are the lowest and highest of their inductances µH (rounded), thd and fourth the
+// bare diameters mm of the wires that give them; all 0 when no wire reaches that layer. The
+// turns of every wire follow from its resistance alone, so a calculation beyond the limit is
+// refused before any winding is summed.
 void MultilayerInductanceByResistance(TCoil1Result& R, long double D, long double l,
     long double Rmax, long double k, long double t);

@@ -209,14 +209,15 @@ bool TThreadCalculate::DeriveCoilTab()
             return false;
         if (index == 0) {
             d.Rm = result1.fourth;
-            d.Dm_c = result1.sec * d.k;
+            d.Dm_c = result1.sec * MultilayerTableWire(d.Dm_w, d.k).outer;
             // Case-insensitive for A to Z only; the last matching item counts.
             for (int i = 0; i < view_.insulationItems.size(); ++i)
                 if (SameTextAscii(view_.insulationItems[i], view_.insulationText))
                     d.w_type = i;
         } else {
             d.Dm_w = result1.fourth;
-            d.Dm_c = result1.sec * d.Dm_w;
+            // Layers of the outer diameter, as the tab "Inductance" reads a thickness.
+            d.Dm_c = result1.sec * result1.five;
         }
         return true;
     case Toroid:
@@ -288,6 +289,8 @@ void TThreadCalculate::WriteCoilTab(bool realized)
             FailureLine(true);
             return;
         }
+        if (index == 0)
+            TableWireLines();
         ValueLine(Text(WindingThickness), d.Dm_c, len, unit2);
         if (index == 0) {
             ValueLine(Text(WindingResistance), d.Rm, 1, host_->Translate(QStringLiteral(" Ohm")));
@@ -340,8 +343,9 @@ void TThreadCalculate::DeriveInductanceTab()
     switch (FormCoil) {
     case coilform::CloseWound: d.Induct = result1.sec; break;
     case coilform::Multilayer:
-        // The inductance between the two bounds the winding allows.
-        if (index == 0 || index == 1)
+        // The inductance between the two bounds the winding allows; a winding no wire gives
+        // carries nothing back.
+        if (index == 0 || (index == 1 && result1.fourth > 0))
             d.Induct = mathchk::sqrt(result1.w * result1.sec);
         break;
     default: break; // the routine has set d.Induct, or the form has no inductance direction
@@ -373,19 +377,29 @@ void TThreadCalculate::WriteInductanceTab()
         ValueLine(Text(InductanceL), d.Induct, ind, unit);
         AdditionalResults(false);
         return;
-    case Multilayer:
-        if (index == 0) {
-            TableWireLines();
-            // The bounds the winding allows, as "lower...upper".
-            const auto range = [](long double lower, long double upper, long double m) {
-                return DisplayNumber(Physical(lower), m) + QStringLiteral("...") + DisplayNumber(Physical(upper), m);
-            };
-            host_->LogAddLine(LogLine(LineMark::Result, Text(InductanceL), range(result1.sec, result1.w, ind), unit));
-            host_->LogAddLine(LogLine(LineMark::Result, Text(Turns), range(result1.thd, result1.fourth, 1)));
-        } else if (index == 1) {
-            ValueLine(Text(InductanceL), result1.w, ind, unit);
+    case Multilayer: {
+        if (index != 0 && index != 1)
+            return;
+        if (index == 1 && !(result1.fourth > 0)) {
+            FailureLine(true); // no wire of the table winds that thickness
+            return;
         }
+        if (index == 0)
+            TableWireLines();
+        // The bounds the winding allows, as "lower...upper", and on the next line what gives
+        // them: the turns, or the wires.
+        const auto range = [this](int label, long double lower, long double upper, long double m, const std::optional<QString>& unitText) {
+            host_->LogAddLine(LogLine(LineMark::Result, Text(label),
+                DisplayNumber(Physical(lower), m) + QStringLiteral("...") + DisplayNumber(Physical(upper), m), unitText));
+        };
+        range(InductanceL, result1.sec, result1.w, ind, unit);
+        if (index == 0)
+            range(Turns, result1.thd, result1.fourth, 1, std::nullopt);
+        else
+            range(WireDiameter, result1.thd, result1.fourth, InitMeasure.dwLengthMultiplier,
+                host_->Translate(InitMeasure.ssLengthMeasureUnit));
         return;
+    }
     case Toroid:
     case FerriteRing:
     case SquareSpiral:

@@ -129,7 +129,8 @@ std::vector<FormCase> FormCases()
     cases.push_back({"multilayer, resistance given, insulation type 2", 4, 1, "RUSSIAN", 50, {{1, 10}, {2, 10}, {3, 1}}, 2,
         {"\tFormer diameter D: 10 mm", "\tWinding length l: 10 mm", "\tWinding resistance R: 1 Ohm",
             QString::fromUtf8("\tWire insulation: \u041F\u042D\u0412-2")},
-        {"=>Thickness of the winding c: 0.75 mm", "=>Wire diameter d: 0.25 mm",
+        // Three layers of the outer diameter.
+        {"=>Thickness of the winding c: 0.9 mm", "=>Wire diameter d: 0.25 mm",
             "=>Wire diameter with insulation k: 0.3 mm", "=>Necessary length of the wire: 2.776 m",
             "=>Number of layers: 3", "=>Number of turns N: 82"},
         nullptr});

@@ -91,10 +91,11 @@ TEST_F(InductanceRequestTest, EachCoilFormComputesItsInductance)
           "\tWire diameter d: 0.3 mm", "\tWire diameter with insulation k: 0.35 mm"},
          // The 15th layer of q = 57 turns from its first turn (799) to full (855).
          "=>Inductance L: 9877.302...11407.553 \u00B5H"},
-        {4, 1, {{1, 20}, {2, 20}, {3, 5}, {4, 5}, {5, 0.35L}},
-         {"\tFormer diameter D: 20 mm", "\tWinding length l: 20 mm", "\tThickness of the winding c: 5 mm",
+        {4, 1, {{1, 20}, {2, 20}, {3, 1.75L}, {4, 5}, {5, 0.35L}},
+         {"\tFormer diameter D: 20 mm", "\tWinding length l: 20 mm", "\tThickness of the winding c: 1.75 mm",
           "\tWinding resistance R: 5 Ohm", "\tWire diameter with insulation k: 0.35 mm"},
-         "=>Inductance L: 10176.288 \u00B5H"},
+         // The windings in the fifth layer within 5 Ohm, of the wires not thicker than k.
+         "=>Inductance L: 753.392...1183.355 \u00B5H"},
         {5, 0, {{1, 20}, {2, 10}, {3, 5}, {4, 20}},
          {"\tOutside diameter D1: 20 mm", "\tInside diameter D2: 10 mm", "\tHeight h: 5 mm", "\tNumber of turns N: 20"},
          "=>Inductance L: 0.277 \u00B5H"},

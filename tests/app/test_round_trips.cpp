@@ -3,6 +3,7 @@
 #include "test_coil_fixture.h"
 
 #include <QTabWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -135,7 +136,8 @@ TEST_F(RoundTripTest, SquareSpiralFitsAndGivesBackItsInductance)
     }
 }
 
-// Multilayer windings. Coil to Inductance: both tabs wind the wire typed, and the thickness the
+// Multilayer windings. Coil to Inductance: both tabs wind the same wire (the wire typed, or the
+// table's enamelled wire where k is not above d, which both blocks name), and the thickness the
 // tab "Coil" reports reaches into the layer its turns end in, so the range of turns holds them
 // and the range of inductances the winding's. Inductance to Coil: both ends of the ranges are
 // one winding each, so the tab "Coil" winds the range's turns for the range's inductances (typed
@@ -157,15 +159,23 @@ TEST_F(RoundTripTest, MultilayerRangesAreTheTurnsOfTheirInductances)
         {"100 uH, 0.2 mm in 0.25 mm", 100, 10, 10, 0.2L, 0.25L},
         {"1 mH on 20 mm, 0.1 mm in 0.14 mm", 1000, 20, 20, 0.1L, 0.14L},
         {"50 uH on 15 mm, 0.5 mm in 0.6 mm", 50, 10, 15, 0.5L, 0.6L},
+        // No insulation given: the table's enamel on both tabs.
+        {"1 mH, 0.1 mm bare", 1000, 10, 10, 0.1L, 0.1L},
+        {"50 uH, 0.2 mm bare", 50, 10, 10, 0.2L, 0.2L},
+        {"500 uH on 20 mm, 0.3 mm bare", 500, 20, 20, 0.3L, 0.3L},
+        {"200 uH on 8 mm, 0.15 mm bare", 200, 8, 12, 0.15L, 0.15L},
     };
+    const QString tableWire = QStringLiteral("Calculated with the nearest wire of the wire table:");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        const bool bare = !(c.k > c.d);
         OnCoilTab(coilform::Multilayer, 0, c.Lt, {{1, c.D}, {2, c.l}, {3, c.d}, {4, c.k}});
+        EXPECT_EQ(Says(tableWire), bare);
         const long double thickness = Figure(WindingThickness), N = Figure(Turns);
         OnInductanceTab(0, {{1, c.D}, {2, c.l}, {3, thickness}, {4, c.d}, {5, c.k}});
         const auto [fewest, most] = Range(Turns);
         const auto [lower, upper] = Range(InductanceL);
-        EXPECT_FALSE(Says(QStringLiteral("Calculated with the nearest wire of the wire table:")));
+        EXPECT_EQ(Says(tableWire), bare);
         EXPECT_LE(fewest, N);
         EXPECT_GE(most, N);
         EXPECT_LE(c.Lt, upper);
@@ -174,6 +184,45 @@ TEST_F(RoundTripTest, MultilayerRangesAreTheTurnsOfTheirInductances)
         for (const auto& [inductance, turns] : {std::pair{lower, fewest}, std::pair{upper, most}}) {
             OnCoilTab(coilform::Multilayer, 0, inductance - 0.001L, {{1, c.D}, {2, c.l}, {3, c.d}, {4, c.k}});
             EXPECT_EQ(Figure(Turns), turns) << double(inductance) << "\n" << LogLines().join('\n').toStdString();
+        }
+        EXPECT_EQ(Boxes.Texts, QStringList());
+    }
+}
+
+// Multilayer windings by resistance typed back with their thickness, resistance limit and the k
+// their block names: the windings of that thickness within the limit, of the wires not thicker
+// than k, give a range holding the inductance asked for, and the tab "Coil" gets back a value
+// inside it. Each coil as the tab "Coil" winds it now, with the table's enamel, and as it wound
+// it when the insulation "Manual" meant bare wire (k = d).
+TEST_F(RoundTripTest, MultilayerByResistanceRangeHoldsTheWinding)
+{
+    const struct {
+        long double Lt, D, l, R;
+        long double bareC, bareK; // the bare winding's thickness and wire
+    } cases[] = {
+        {100, 10, 10, 2.198L, 0.6L, 0.2L},
+        {1000, 20, 20, 5, 1.12L, 0.28L},
+        {30, 8, 10, 1, 0.42L, 0.21L},
+        {2000, 15, 12, 10, 1.792L, 0.224L},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << double(c.Lt) << " uH within " << double(c.R) << " Ohm");
+        OnCoilTab(coilform::Multilayer, 1, c.Lt, {{1, c.D}, {2, c.l}, {3, c.R}});
+        const long double d = Figure(WireDiameter), k = Figure(InsulatedWireDiameter);
+        EXPECT_GT(k, d);
+        for (const auto& [thickness, spacing] : {std::pair{Figure(WindingThickness), k}, std::pair{c.bareC, c.bareK}}) {
+            SCOPED_TRACE(testing::Message() << "c " << double(thickness) << " k " << double(spacing));
+            OnInductanceTab(1, {{1, c.D}, {2, c.l}, {3, thickness}, {4, c.R}, {5, spacing}});
+            const auto [lower, upper] = Range(InductanceL);
+            EXPECT_LE(lower, c.Lt);
+            EXPECT_GE(upper, c.Lt);
+            const auto [lowerWire, upperWire] = Range(WireDiameter);
+            EXPECT_LE(std::max(lowerWire, upperWire), spacing);
+            Control<QTabWidget>(W(), "sPageControl1")->setCurrentIndex(0);
+            W().ShowActivePage();
+            const long double carried = Control<TNumEditX>(W(), "NumEditX8")->Value();
+            EXPECT_GE(carried, lower);
+            EXPECT_LE(carried, upper);
         }
         EXPECT_EQ(Boxes.Texts, QStringList());
     }

@@ -64,8 +64,23 @@ inline Winding WindTurns(long double D, long double l, long double c, long doubl
     return Wind(D, l, c, k, [n](const Winding& w) { return w.turns < n; });
 }
 
+// The wire wound for c and k: as typed with a real insulated diameter; any other k takes the
+// table's thickest wire not thicker than c with its type-2 enamel, within the table.
+inline void TableWire(long double& c, long double& k)
+{
+    for (int row = 0; row < WireTableRows && !(k > c); ++row)
+        if (WireTable[row][0] > c) {
+            if (row > 0) {
+                c = WireTable[row - 1][0];
+                k = WireTable[row - 1][2];
+            }
+            break;
+        }
+}
+
 inline void MultilayerTurns(TCoil1Result& R, long double D, long double l, long double c, long double k, long double Lt)
 {
+    TableWire(c, k);
     const Winding w = Wind(D, l, c, k, [Lt](const Winding& w) { return w.L < Lt; });
     R.w = w.turns;
     R.sec = w.layer + 1;
@@ -75,15 +90,7 @@ inline void MultilayerTurns(TCoil1Result& R, long double D, long double l, long 
 
 inline void MultilayerInductance(TCoil1Result& R, long double D, long double l, long double c, long double k, long double t)
 {
-    // A real insulated diameter is wound as typed; any other k takes the table's wire.
-    for (int row = 0; row < WireTableRows && !(k > c); ++row)
-        if (WireTable[row][0] > c) {
-            if (row > 0) {
-                c = WireTable[row - 1][0];
-                k = WireTable[row - 1][2];
-            }
-            break;
-        }
+    TableWire(c, k);
     // Wind to the first turn of the layer that reaches t, then on to that layer full.
     int begun = 0;
     const Winding w = Wind(D, l, c, k, [&](const Winding& w) {
@@ -105,7 +112,7 @@ inline void MultilayerTurnsByResistance(int wireType, TCoil1Result& R, long doub
     long double c = 0, k = 0;
     for (int row = 0; row < WireTableRows; ++row) {
         c = WireTable[row][0];
-        k = WireTable[row][wireType];
+        k = WireTable[row][wireType == 0 ? 2 : wireType]; // no insulation: the table's enamel
         w = Wind(D, l, c, k, [Lt](const Winding& w) { return w.L < Lt; });
         if (Rmax >= w.Resistance())
             break;
@@ -119,20 +126,35 @@ inline void MultilayerTurnsByResistance(int wireType, TCoil1Result& R, long doub
 
 inline void MultilayerInductanceByResistance(TCoil1Result& R, long double D, long double l, long double Rmax, long double k, long double t)
 {
-    long double threshold = 0.0L;
-    Winding w;
-    R.sec = 0.0L;
-    for (int row = 0; row < WireTableRows; ++row) {
-        w = Wind(D, l, WireTable[row][0], k, [Rmax](const Winding& w) { return Rmax >= w.Resistance(); });
-        const long double thickness = (w.layer + 1) * k;
-        if (t > threshold) {
-            threshold = (w.layer + 2) * k;
-            R.sec = RoundResult(w.L);
+    // The layer that reaches t, within 1e-12 of a whole number of layers.
+    int layers = 1;
+    while (t > layers * k * (1.0L + 1e-12L))
+        ++layers;
+    R = TCoil1Result{};
+    bool found = false;
+    long double lowest = 0, highest = 0;
+    // Every wire not thicker than k whose winding reaches the layer of t within Rmax: from that
+    // layer's first turn to the most turns within Rmax, or the layer full.
+    for (int row = 0; row < WireTableRows && !(WireTable[row][0] > k * (1.0L + 1e-12L)); ++row) {
+        const long double c = WireTable[row][0];
+        const Winding ends = Wind(D, l, c, k, [&](const Winding& w) { return Rmax >= w.Resistance() && w.turns < layers * w.q; });
+        const int most = Rmax >= ends.Resistance() ? ends.turns : ends.turns - 1;
+        const int begun = static_cast<int>((layers - 1) * ends.q + 1);
+        if (most < begun)
+            continue;
+        const long double first = WindTurns(D, l, c, k, begun).L, last = WindTurns(D, l, c, k, most).L;
+        if (!found || first < lowest) {
+            lowest = first;
+            R.thd = c;
         }
-        if (t < thickness)
-            break;
+        if (!found || last > highest) {
+            highest = last;
+            R.fourth = c;
+        }
+        found = true;
     }
-    R.w = RoundResult(w.L);
+    R.sec = RoundResult(lowest);
+    R.w = RoundResult(highest);
 }
 
 } // namespace multilayer_reference

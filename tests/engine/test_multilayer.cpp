@@ -79,9 +79,10 @@ TEST(Multilayer, InductanceRangeIsTheLayerThatReachesTheThickness)
     EXPECT_EQ(R.sec, R.w);
 }
 
-// A real insulated diameter (k above c) is wound as typed, as the tab "Coil" winds it; a k of 0
-// or not above c takes the wire table's wire.
-TEST(Multilayer, InductanceWindsTheTypedWireOrFitsItToTheTable)
+// A real insulated diameter (k above c) is wound as typed; a k of 0 or not above c (no
+// insulation: bare wire touching would short every turn) takes the wire table's wire, in both
+// directions.
+TEST(Multilayer, TurnsAndInductanceWindTheTypedWireOrFitItToTheTable)
 {
     AccuracyGuard acc(6);
     const struct {
@@ -106,6 +107,11 @@ TEST(Multilayer, InductanceWindsTheTypedWireOrFitsItToTheTable)
         EXPECT_EQ(MultilayerTableWire(c.c, c.k).outer, c.kFit) << c.c;
         // 1.5 layers of the fitted wire: the first layer and one turn of the second.
         EXPECT_EQ(R.thd, w.q + 1) << c.c;
+        TCoil1Result N;
+        MultilayerTurns(N, 10, 12, c.c, c.k, 20);
+        TCoil1Result fitted;
+        ref::MultilayerTurns(fitted, 10, 12, c.cFit, c.kFit, 20);
+        ExpectSameResult(N, fitted, "turns");
     }
 }
 
@@ -145,10 +151,16 @@ TEST(Multilayer, TurnsByResistanceTakesTheThinnestWireWithinTheLimit)
     MultilayerTurns(direct, 10, 10, 0.75L, 0.84L, 10);
     EXPECT_GT(direct.fourth, 0.05L);
 
-    // Insulation type 0 spaces the turns by the bare diameter.
+    // Insulation type 0 (manual) gives no insulation: the wire takes the type-2 enamel.
     MultilayerTurnsByResistance(0, R, 10, 10, 1e9, 10);
     EXPECT_EQ(R.fourth, 0.06L);
-    EXPECT_EQ(R.five, 0.06L);
+    EXPECT_EQ(R.five, 0.09L);
+    for (const long double Rmax : {0.05L, 1.0L, 3.0L}) {
+        TCoil1Result typeTwo;
+        MultilayerTurnsByResistance(0, R, 10, 10, Rmax, 200);
+        MultilayerTurnsByResistance(2, typeTwo, 10, 10, Rmax, 200);
+        ExpectSameResult(R, typeTwo, "manual insulation");
+    }
 }
 
 TEST(Multilayer, TurnsByResistanceWithoutAFittingWireDescribesTheLastRow)
@@ -167,44 +179,63 @@ TEST(Multilayer, TurnsByResistanceWithoutAFittingWireDescribesTheLastRow)
     }
 }
 
-TEST(Multilayer, InductanceByResistanceOfSingleTurnWindings)
+// Windings of the tab "Coil" by resistance (bare wire, k = d) typed back with their thickness,
+// resistance limit and k. Each wire not thicker than k whose winding reaches the layer of the
+// thickness within the limit winds it from its first turn to as many turns as the limit allows
+// or the layer full; the range of those windings holds the inductance the tab "Coil" was asked
+// for. Wires thicker than k (0.236 mm at k = 0.2 mm, which reaches a fourth layer) are not
+// tried; the 0.224 mm wire fills the eighth layer (424 turns) within 10 ohm.
+TEST(Multilayer, InductanceByResistanceIsTheRangeOfTheWindingsOfTheThickness)
 {
-    AccuracyGuard acc(6);
-    // A limit below zero ends every winding with its first turn, one layer of thickness k.
-    const auto oneTurn = [](long double D, long double k, long double c) {
-        const long double r = (D / 10 + k / 10) / 2;
-        return RoundResult(LoopMutualInductance(0, c / 10 / 2 * std::exp(-0.25L), r, r));
+    AccuracyGuard acc(3);
+    const struct {
+        long double D, l, Rmax, k, t, wanted;
+        long double lowest, highest, lowestWire, highestWire; // µH, µH, mm, mm
+    } cases[] = {
+        {10, 10, 2.198L, 0.2L, 0.6L, 100, 73.383L, 103.431L, 0.19L, 0.2L},
+        {20, 20, 5, 0.28L, 1.12L, 1000, 653.064L, 1027.536L, 0.25L, 0.28L},
+        {8, 10, 1, 0.21L, 0.42L, 30, 11.509L, 30.477L, 0.17L, 0.21L},
+        {15, 12, 10, 0.224L, 1.792L, 2000, 1735.792L, 2270.03L, 0.21L, 0.224L},
     };
+    for (const auto& c : cases) {
+        TCoil1Result R;
+        MultilayerInductanceByResistance(R, c.D, c.l, c.Rmax, c.k, c.t);
+        EXPECT_EQ(R.sec, c.lowest) << double(c.wanted);
+        EXPECT_EQ(R.w, c.highest) << double(c.wanted);
+        EXPECT_EQ(R.thd, c.lowestWire) << double(c.wanted);
+        EXPECT_EQ(R.fourth, c.highestWire) << double(c.wanted);
+        EXPECT_LE(R.sec, c.wanted);
+        EXPECT_GE(R.w, c.wanted);
+    }
+    // Three layers of q = 50 turns: the third layer's first turn, and the 0.2 mm wire's 119
+    // turns within 2.198 ohm (the 120th passes it).
     TCoil1Result R;
-    // Thinner than one layer: the thinnest wire already reaches it.
-    MultilayerInductanceByResistance(R, 10, 10, -1, 0.5L, 0.1L);
-    EXPECT_EQ(R.w, oneTurn(10, 0.5L, 0.06L));
-    EXPECT_EQ(R.sec, R.w);
-    // Never reached: the whole table is tried and the thickest wire's winding counts.
-    MultilayerInductanceByResistance(R, 10, 10, -1, 0.5L, 100);
-    EXPECT_EQ(R.w, oneTurn(10, 0.5L, 2.5L));
-    EXPECT_EQ(R.sec, R.w);
+    MultilayerInductanceByResistance(R, 10, 10, 2.198L, 0.2L, 0.6L);
+    EXPECT_EQ(R.sec, RoundResult(ref::WindTurns(10, 10, 0.19L, 0.2L, 101).L));
+    EXPECT_EQ(R.w, RoundResult(ref::WindTurns(10, 10, 0.2L, 0.2L, 119).L));
+    EXPECT_GT(ref::WindTurns(10, 10, 0.2L, 0.2L, 120).Resistance(), 2.198L);
+    MultilayerInductanceByResistance(R, 15, 12, 10, 0.224L, 1.792L);
+    EXPECT_EQ(R.w, RoundResult(ref::WindTurns(15, 12, 0.224L, 0.224L, 8 * 53).L));
 }
 
-TEST(Multilayer, InductanceByResistanceGrowsTheWireUntilTheThicknessIsReached)
+// No wire of the table winds to the layer of the thickness within the limit: nothing is found.
+TEST(Multilayer, InductanceByResistanceWithoutAWireForTheThickness)
 {
-    AccuracyGuard acc(6);
-    TCoil1Result R;
-    MultilayerInductanceByResistance(R, 10, 10, 0.05L, 0.6L, 1.0L);
-    // Thin wires spend the 0.05 ohm within the first layer; the first wire whose winding passes
-    // two layers of 0.6 mm (thicker than 1 mm) gives w.
-    const auto wind = [](int row) {
-        return ref::Wind(10, 10, WireTable[row][0], 0.6L, [](const ref::Winding& x) { return 0.05L >= x.Resistance(); });
+    const struct {
+        const char* what;
+        long double Rmax, k, t;
+    } cases[] = {
+        {"limit below the first turn", -1, 0.5L, 0.1L},
+        // Three layers of 0.2 mm within 2.198 ohm are the most its wires reach; the 0.236 mm
+        // wire would reach four, but is thicker than its spacing.
+        {"four layers of 0.2 mm", 2.198L, 0.2L, 0.8L},
+        {"spacing below the thinnest wire", 1e6L, 0.05L, 1},
     };
-    int row = 0;
-    while (row < WireTableRows && wind(row).layer < 1)
-        ++row;
-    ASSERT_GT(row, 0);
-    ASSERT_LT(row, WireTableRows);
-    const ref::Winding w = wind(row);
-    EXPECT_GT(w.Resistance(), 0.05L);
-    EXPECT_EQ(R.w, RoundResult(w.L));
-    EXPECT_NE(R.sec, R.w);
+    for (const auto& c : cases) {
+        TCoil1Result R{1, 1, 1, 1, 1};
+        MultilayerInductanceByResistance(R, 10, 10, c.Rmax, c.k, c.t);
+        ExpectSameResult(R, TCoil1Result{}, c.what);
+    }
 }
 
 // The engine groups the pairs of turns by layers and distance instead of adding them one by one;
@@ -246,13 +277,20 @@ TEST(Multilayer, SameResultsAsPlainSummation)
             [](TCoil1Result& R) { ref::MultilayerTurnsByResistance(4, R, 15, 8, 0.2L, 30); }},
         {"by resistance, type 0", [](TCoil1Result& R) { MultilayerTurnsByResistance(0, R, 15, 8, 1e9, 30); },
             [](TCoil1Result& R) { ref::MultilayerTurnsByResistance(0, R, 15, 8, 1e9, 30); }},
+        {"by resistance, type 0, 3 ohm", [](TCoil1Result& R) { MultilayerTurnsByResistance(0, R, 10, 10, 3, 200); },
+            [](TCoil1Result& R) { ref::MultilayerTurnsByResistance(0, R, 10, 10, 3, 200); }},
+        {"turns, no insulation", [](TCoil1Result& R) { MultilayerTurns(R, 10, 10, 0.1L, 0.1L, 1000); },
+            [](TCoil1Result& R) { ref::MultilayerTurns(R, 10, 10, 0.1L, 0.1L, 1000); }},
         {"inductance by resistance", [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 10, 10, 0.5L, 0.6L, 3); },
             [](TCoil1Result& R) { ref::MultilayerInductanceByResistance(R, 10, 10, 0.5L, 0.6L, 3); }},
-        {"inductance by resistance, wide", [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 20, 20, 2, 0.3L, 2); },
-            [](TCoil1Result& R) { ref::MultilayerInductanceByResistance(R, 20, 20, 2, 0.3L, 2); }},
-        {"inductance by resistance, 2603 turns in 66 layers",
-            [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 8, 4.8L, 800, 0.12L, 5); },
-            [](TCoil1Result& R) { ref::MultilayerInductanceByResistance(R, 8, 4.8L, 800, 0.12L, 5); }},
+        {"inductance by resistance, wide, second layer", [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 20, 20, 2, 0.3L, 0.6L); },
+            [](TCoil1Result& R) { ref::MultilayerInductanceByResistance(R, 20, 20, 2, 0.3L, 0.6L); }},
+        {"inductance by resistance, thickness filled", [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 15, 12, 10, 0.224L, 1.792L); },
+            [](TCoil1Result& R) { ref::MultilayerInductanceByResistance(R, 15, 12, 10, 0.224L, 1.792L); }},
+        // 15 layers of 40 turns: 0.06 mm ends in the 14th, 0.063 mm in the 15th, the rest fill it.
+        {"inductance by resistance, 600 turns in 15 layers",
+            [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 8, 4.8L, 100, 0.12L, 1.8L); },
+            [](TCoil1Result& R) { ref::MultilayerInductanceByResistance(R, 8, 4.8L, 100, 0.12L, 1.8L); }},
     };
     // 8 decimals are the most the options offer; an inductance of 1e5 µH then shows 14 digits.
     for (const uint32_t decimals : {3u, 8u}) {
@@ -327,13 +365,21 @@ TEST(Multilayer, WindingsBeyondTheLimitAreRefused)
         {"turns for 1e12 µH", [](TCoil1Result& R) { MultilayerTurns(R, 10, 10, 0.5L, 0.55L, 1e12L); }},
         {"by resistance for 1e12 µH", [](TCoil1Result& R) { MultilayerTurnsByResistance(2, R, 10, 10, 1e12L, 1e12L); }},
         {"inductance of a 1e12 mm thick winding", [](TCoil1Result& R) { MultilayerInductance(R, 10, 10, 0.5L, 0.55L, 1e12L); }},
-        {"inductance by resistance, limit 1e12 ohm",
-            [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 4.54L, 8.62L, 1e12L, 2.78L, 3.08L); }},
+        {"inductance by resistance of a 1e12 mm thick winding",
+            [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 10, 10, 1e12L, 0.55L, 1e12L); }},
+        {"inductance by resistance of 5000 layers",
+            [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 10, 10, 1e12L, 0.55L, 5000 * 0.55L); }},
     };
     for (const auto& c : cases) {
         TCoil1Result R;
         EXPECT_THROW(c.call(R), EWindingTooLarge) << c.what;
     }
+    // A limit of 1e12 ohm winds no further than the thickness: every wire fills two layers of
+    // three turns, the thinnest with the most inductance.
+    TCoil1Result R;
+    MultilayerInductanceByResistance(R, 4.54L, 8.62L, 1e12L, 2.78L, 3.08L);
+    EXPECT_EQ(R.fourth, 0.06L);
+    EXPECT_EQ(R.w, RoundResult(ref::WindTurns(4.54L, 8.62L, 0.06L, 2.78L, 6).L));
 }
 
 // One turn per layer: n turns cost n(n + 1)/2 mutual inductances, 9 997 156 for 4471 turns and
@@ -362,7 +408,6 @@ TEST(Multilayer, FaultyInputsRaiseMathErrors)
         {"turns: length below one wire", [](TCoil1Result& R) { MultilayerTurns(R, 10, 0.5L, 0.5L, 0.55L, 10); }},
         {"turns: zero length", [](TCoil1Result& R) { MultilayerTurns(R, 10, 0, 0.5L, 0.55L, 10); }},
         {"turns: negative length", [](TCoil1Result& R) { MultilayerTurns(R, 10, -10, 0.5L, 0.55L, 10); }},
-        {"turns: zero spacing", [](TCoil1Result& R) { MultilayerTurns(R, 10, 10, 0.5L, 0, 10); }},
         {"turns: negative spacing", [](TCoil1Result& R) { MultilayerTurns(R, 10, -10, 0.5L, -0.55L, 10); }},
         {"turns: zero wire", [](TCoil1Result& R) { MultilayerTurns(R, 10, 10, 0, 0.55L, 10); }},
         {"turns: negative wire", [](TCoil1Result& R) { MultilayerTurns(R, 10, 10, -0.5L, 0.55L, 10); }},
@@ -381,6 +426,7 @@ TEST(Multilayer, FaultyInputsRaiseMathErrors)
         {"by resistance: infinite inductance", [inf](TCoil1Result& R) { MultilayerTurnsByResistance(2, R, 10, 10, 1, inf); }},
         {"inductance by resistance: length below one wire", [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 10, 0.5L, 1, 0.6L, 2); }},
         {"inductance by resistance: zero spacing", [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 10, 10, 1, 0, 2); }},
+        {"inductance by resistance: negative spacing", [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 10, 10, 1, -0.6L, 2); }},
         {"inductance by resistance: infinite limit", [inf](TCoil1Result& R) { MultilayerInductanceByResistance(R, 10, 10, inf, 0.6L, 2); }},
         {"inductance by resistance: NaN thickness", [nan](TCoil1Result& R) { MultilayerInductanceByResistance(R, 10, 10, 1, 0.6L, nan); }},
     };

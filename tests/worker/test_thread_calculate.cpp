@@ -257,6 +257,81 @@ TEST_F(Worker, MultilayerTableWireLines)
     }
 }
 
+// A wire typed without insulation (k = d) is wound with the table's enamel on the tab "Coil" as
+// on the tab "Inductance": the block names that wire, and the thickness is layers of its k.
+TEST_F(Worker, MultilayerCoilTabWindsTheTableWireWithoutInsulation)
+{
+    const struct {
+        long double c, k, kWound;
+        QStringList wire;
+    } cases[] = {
+        {0.2L, 0.2L, 0.24L, {"=>Calculated with the nearest wire of the wire table:", "=>" + LoadLanguageString(2010) + " 0.2 mm",
+                                "=>" + LoadLanguageString(2107) + " 0.24 mm"}},
+        {0.2L, 0.25L, 0.25L, {}},
+    };
+    for (const auto& c : cases) {
+        host = FakeHost{};
+        TIData d{};
+        d.Induct = 200;
+        d.Dm = 10;
+        d.Dm_l = 10;
+        d.Dm_w = c.c;
+        d.k = c.k;
+        Run(d, 4, 0, 0);
+        ASSERT_TRUE(host.errors.isEmpty());
+        TCoil1Result r;
+        MultilayerTurns(r, 10, 10, c.c, c.kWound, 200);
+        ASSERT_EQ(host.lines.size(), c.wire.size() + 5) << double(c.k);
+        EXPECT_EQ(host.lines.mid(0, c.wire.size()), c.wire) << double(c.k);
+        EXPECT_EQ(static_cast<long double>(host.record.Dm_c), r.sec * c.kWound) << double(c.k);
+        EXPECT_EQ(host.lines.last(), "=>" + LoadLanguageString(2069) + " " + DisplayNumber(r.w, 1));
+    }
+}
+
+// By resistance the thickness is layers of the wire's outer diameter, which the tab
+// "Inductance" reads back as the same layers.
+TEST_F(Worker, MultilayerCoilTabByResistanceThicknessIsLayersOfTheOuterDiameter)
+{
+    TIData d{};
+    d.Induct = 2000;
+    d.Dm = 15;
+    d.Dm_l = 12;
+    d.Rm = 10;
+    Run(d, 4, 1, 0, Cu, 2);
+    ASSERT_TRUE(host.errors.isEmpty());
+    TCoil1Result r;
+    MultilayerTurnsByResistance(2, r, 15, 12, 10, 2000);
+    ASSERT_EQ(r.five, 0.27L);
+    EXPECT_EQ(static_cast<long double>(host.record.Dm_c), r.sec * 0.27L);
+    EXPECT_EQ(host.lines.first(), "=>" + LoadLanguageString(2013) + " " + DisplayNumber(r.sec * 0.27L, 1) + " mm");
+}
+
+// The tab "Inductance" by resistance: the range of the windings of the thickness within the
+// limit, the wires that give its ends, and a value inside it carried back; no wire, and the
+// block says so once and carries nothing back.
+TEST_F(Worker, MultilayerInductanceByResistanceRangeOrNotRealized)
+{
+    TIData d{};
+    d.Induct = 123;
+    d.Dm = 10;
+    d.Dm_l = 10;
+    d.Rm = 2.198L;
+    d.k = 0.2L;
+    d.Dm_c = 0.6L;
+    Run(d, 4, 1, 1);
+    ASSERT_TRUE(host.errors.isEmpty());
+    EXPECT_EQ(host.lines, QStringList({"=>" + LoadLanguageString(2037) + " 73.383...103.431 µH",
+                              "=>" + LoadLanguageString(2010) + " 0.19...0.2 mm"}));
+    EXPECT_NEAR(static_cast<long double>(host.record.Induct), std::sqrt(73.383L * 103.431L), 1e-12L);
+
+    host = FakeHost{};
+    d.Dm_c = 0.8L; // four layers: only wire thicker than its spacing would reach them
+    Run(d, 4, 1, 1);
+    ASSERT_TRUE(host.errors.isEmpty());
+    EXPECT_EQ(host.lines, QStringList{"=>Coil can not be realized!"});
+    EXPECT_EQ(static_cast<long double>(host.record.Induct), 123);
+}
+
 TEST_F(Worker, MultilayerWindingBeyondTheLimitIsRefusedInTheLog)
 {
     TIData d{};
