@@ -620,6 +620,35 @@ TEST_F(CoilRequestTest, EndingTheProgramWhileOptionsWaitsSavesAndEnds)
     QApplication::processEvents();
 }
 
+// The same wait, ended from an error box that the calculation's report opens inside it.
+TEST_F(CoilRequestTest, EndingTheProgramFromAnErrorBoxWhileOptionsWaitsSavesAndEnds)
+{
+    T_Spirex& w = Open();
+    Select(9, 1);
+    Edit(1)->SetValue(10); // inner diameter above the outer: the routine fails
+    Edit(2)->SetValue(20);
+    Boxes.Answer = [this](QMessageBox*) {
+        QFile::remove(IniPath()); // only the closing writes can make it again
+        QApplication::quit();
+    };
+    std::unique_ptr<TfmOptions> options;
+    RunTheProgram([&] {
+        Control<QPushButton>(w, "sButton1")->click();
+        options = std::make_unique<TfmOptions>(&w);
+        options->show();
+        options->sBitBtn1->click(); // waits: the report comes inside this wait
+    });
+
+    EXPECT_EQ(Boxes.Texts, QStringList{"Wrong data was entered"});
+    Boxes.Clear();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(Ini().ReadFloat("Data", "D9_1", -1), 10);
+    ExpectIdle();
+    options.reset();
+    Window.reset();
+    QApplication::processEvents();
+}
+
 namespace {
 // Counts how often a widget is shown.
 class ShowCounter : public QObject {
