@@ -84,8 +84,6 @@ void T_Spirex::Timer1Timer()
 TReportView T_Spirex::ReportView(const T_Spirex& w)
 {
     TReportView v;
-    // The worker writes its lengths in the chosen unit, whatever a label beside a wire list says.
-    v.lengthUnit1 = v.lengthUnit2 = w.TranslateText(InitMeasure.ssLengthMeasureUnit);
     for (int i = 0; i < w.sComboBox2->count(); ++i)
         v.insulationItems << w.sComboBox2->itemText(i);
     v.insulationText = w.sComboBox2->currentText();

@@ -242,8 +242,8 @@ void TThreadCalculate::WriteCoilTab(bool realized)
     using namespace coilform;
     using namespace textid;
     const long double len = InitMeasure.dwLengthMultiplier;
-    const QString& unit1 = view_.lengthUnit1;
-    const QString& unit2 = view_.lengthUnit2;
+    // Lengths in the chosen unit, whatever a unit label beside a wire list (mm) shows.
+    const QString lengthUnit = host_->Translate(InitMeasure.ssLengthMeasureUnit);
     const QString wireLength = QStringLiteral("Length of wire without ends");
     const QString necessaryLength = QStringLiteral("Necessary length of the wire:");
     QString wireUnit;
@@ -254,7 +254,7 @@ void TThreadCalculate::WriteCoilTab(bool realized)
             FailureLine(false);
             return;
         }
-        ValueLine(Text(LoopDiameterResult), d.D_loop, len, unit1);
+        ValueLine(Text(LoopDiameterResult), d.D_loop, len, lengthUnit);
         LoopQualityLine();
         return;
     case CloseWound:
@@ -264,11 +264,11 @@ void TThreadCalculate::WriteCoilTab(bool realized)
         }
         if (index == 0) {
             wire = LengthToText(wireUnit, result1.thd, len);
-            ValueLine(Text(WindingLength), result1.sec, len, unit2);
+            ValueLine(Text(WindingLength), result1.sec, len, lengthUnit);
             WireLine(wireLength, wire, wireUnit);
             CountLine(Text(Turns), result1.w);
         } else if (index == 1) {
-            ValueLine(Text(WireDiameter), result1.sec, len, unit2);
+            ValueLine(Text(WireDiameter), result1.sec, len, lengthUnit);
             CountLine(Text(Turns), result1.w);
         }
         AdditionalResults(true);
@@ -276,7 +276,7 @@ void TThreadCalculate::WriteCoilTab(bool realized)
     case Pitched:
     case Polygon:
         wire = LengthToText(wireUnit, result1.thd, len);
-        ValueLine(Text(WindingLength), result1.sec, len, unit2);
+        ValueLine(Text(WindingLength), result1.sec, len, lengthUnit);
         WireLine(wireLength, wire, wireUnit);
         CountLine(Text(Turns), result1.w);
         AdditionalResults(true);
@@ -291,12 +291,12 @@ void TThreadCalculate::WriteCoilTab(bool realized)
         }
         if (index == 0)
             TableWireLines();
-        ValueLine(Text(WindingThickness), d.Dm_c, len, unit2);
+        ValueLine(Text(WindingThickness), d.Dm_c, len, lengthUnit);
         if (index == 0) {
             ValueLine(Text(WindingResistance), d.Rm, 1, host_->Translate(QStringLiteral(" Ohm")));
         } else {
-            ValueLine(Text(WireDiameter), d.Dm_w, len, unit2);
-            ValueLine(Text(InsulatedWireDiameter), result1.five, len, unit2);
+            ValueLine(Text(WireDiameter), d.Dm_w, len, lengthUnit);
+            ValueLine(Text(InsulatedWireDiameter), result1.five, len, lengthUnit);
         }
         WireLine(necessaryLength, wire, wireUnit);
         CountLine(host_->Translate(QStringLiteral("Number of layers:")), result1.sec);
@@ -318,13 +318,13 @@ void TThreadCalculate::WriteCoilTab(bool realized)
             FailureLine(false);
             return;
         }
-        ValueLine(Text(TurnPitch).replace(QStringLiteral("t:"), QStringLiteral("s:")), d.D8_s, len, unit1);
-        ValueLine(Text(ConductorWidth).replace(QStringLiteral("b:"), QStringLiteral("W:")), d.D8_W, len, unit1);
+        ValueLine(Text(TurnPitch).replace(QStringLiteral("t:"), QStringLiteral("s:")), d.D8_s, len, lengthUnit);
+        ValueLine(Text(ConductorWidth).replace(QStringLiteral("b:"), QStringLiteral("W:")), d.D8_W, len, lengthUnit);
         CountLine(Text(Turns), result1.w);
         return;
     case PcbSpiral:
-        ValueLine(Text(TurnPitch).replace(QStringLiteral("t:"), QStringLiteral("s:")), result1.sec, len, unit1);
-        ValueLine(Text(ConductorWidth).replace(QStringLiteral("b:"), QStringLiteral("W:")), result1.thd, len, unit1);
+        ValueLine(Text(TurnPitch).replace(QStringLiteral("t:"), QStringLiteral("s:")), result1.sec, len, lengthUnit);
+        ValueLine(Text(ConductorWidth).replace(QStringLiteral("b:"), QStringLiteral("W:")), result1.thd, len, lengthUnit);
         CountLine(Text(Turns), result1.w);
         return;
     case Strip:
@@ -332,7 +332,7 @@ void TThreadCalculate::WriteCoilTab(bool realized)
             FailureLine(false);
             return;
         }
-        ValueLine(Text(ConductorLength), d.L10, len, unit1);
+        ValueLine(Text(ConductorLength), d.L10, len, lengthUnit);
         return;
     default: return;
     }

@@ -16,8 +16,6 @@
 // What the report shows of the window, taken once when the calculation starts: the captions and
 // lists its lines repeat. The window fills it; tests fill it too.
 struct TReportView {
-    QString lengthUnit1;         // unit caption of row 1 of the tab "Coil" (sLabel3)
-    QString lengthUnit2;         // unit caption of row 2 (sLabel5)
     QStringList insulationItems; // the insulation list (sComboBox2) and its current text
     QString insulationText;
     QString materialCaption;     // the wire-material group of the calculation's tab

@@ -77,7 +77,6 @@ protected:
     // What the window shows, as the report is given it.
     TReportView view = [] {
         TReportView v;
-        v.lengthUnit1 = v.lengthUnit2 = "mm";
         v.insulationItems = QStringList{"Manual", "ПЭВ-1", "ПЭВ-2", "ПЭЛ", "ПЭТВ"};
         v.insulationText = "ПЭЛ";
         v.materialCaption = "Wire material";
