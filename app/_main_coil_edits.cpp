@@ -288,17 +288,14 @@ void T_Spirex::sComboBox1Change()
     if (under)
         under->SetValue(D / mult);
     sComboBox1->hide();
-    TNumEditX* insulated = nullptr;
-    if (FormCoil == coilform::Multilayer) {
-        insulated = NumEditX4;
-        NumEditX4->SetValue(D / mult);
-        WireTableWalk(*this, NumEditX4, text);
-        InsulationListVisibility(*this);
-    } else if (coilform::IsSingleLayer(FormCoil)) {
-        insulated = NumEditX3;
-        NumEditX3->SetValue(D / mult);
-        d.Dw1 = NumEditX2->Value() * mult;
-        WireTableWalk(*this, NumEditX3, text);
+    TNumEditX* const insulated = FormCoil == coilform::Multilayer ? NumEditX4
+        : coilform::IsSingleLayer(FormCoil)                       ? NumEditX3
+                                                                  : nullptr;
+    if (insulated) {
+        insulated->SetValue(D / mult);
+        if (insulated == NumEditX3)
+            d.Dw1 = NumEditX2->Value() * mult;
+        WireTableWalk(*this, insulated, text);
         InsulationListVisibility(*this);
     }
     for (const TNumEditX* picked : {under, insulated})
@@ -318,16 +315,15 @@ void T_Spirex::sComboBox2Change()
     const int index = sComboBox2->currentIndex();
     if (!sComboBox2->isHidden()) {
         const QString diameter = ComboText(sComboBox1);
-        if (FormCoil == coilform::Multilayer) {
+        // The single-layer forms hold the insulated diameter in row 3, and only where a bare
+        // diameter is typed.
+        TNumEditX* const insulated = FormCoil == coilform::Multilayer ? NumEditX4
+            : HasBareDiameterRow(*this)                               ? NumEditX3
+                                                                      : nullptr;
+        if (insulated) {
             if (index > 0) {
-                WireTableWalk(*this, NumEditX4, diameter);
-                StoreEdit(*this, NumEditX4);
-            }
-            d.w_type = index;
-        } else if (HasBareDiameterRow(*this)) { // the single-layer forms: the insulated diameter is row 3
-            if (index > 0) {
-                WireTableWalk(*this, NumEditX3, diameter);
-                StoreEdit(*this, NumEditX3);
+                WireTableWalk(*this, insulated, diameter);
+                StoreEdit(*this, insulated);
             }
             d.w_type = index;
         }
