@@ -551,36 +551,49 @@ TEST_F(CoilRequestTest, ClosingDuringACalculationEndsTheWorkerFirst)
 }
 
 // The program is asked to end (the desktop session ends, or anything quits the application)
-// while the report's error box is open: the close cannot wait for the worker, which waits for
-// that very report. The program ends, saving as a close does, and the report, once its box has
-// gone, touches nothing of the closed window.
+// while the report's error box is open, on its own or inside the wait of OK in Options: the close
+// cannot wait for the worker, which waits for that very report. The program ends, saving as a
+// close does, and neither the report, once its box has gone, nor Options touches anything of the
+// closed window.
 TEST_F(CoilRequestTest, EndingTheProgramWithTheReportsErrorBoxOpenSavesAndEnds)
 {
-    T_Spirex& w = Open();
-    Select(9, 1);
-    Edit(1)->SetValue(10); // inner diameter above the outer: the routine fails
-    Edit(2)->SetValue(20);
-    QPointer<TThreadCalculate> worker;
-    Boxes.Answer = [&](QMessageBox*) {
-        worker = w.Worker();
-        QFile::remove(IniPath()); // only the closing writes can make it again
-        QApplication::quit();
-    };
-    RunTheProgram([&w] { Control<QPushButton>(w, "sButton1")->click(); });
+    for (const bool inOptions : {false, true}) {
+        SCOPED_TRACE(inOptions ? "inside the wait of Options" : "on its own");
+        T_Spirex& w = Open();
+        Select(9, 1);
+        Edit(1)->SetValue(10); // inner diameter above the outer: the routine fails
+        Edit(2)->SetValue(20);
+        QPointer<TThreadCalculate> worker;
+        Boxes.Answer = [&](QMessageBox*) {
+            worker = w.Worker();
+            QFile::remove(IniPath()); // only the closing writes can make it again
+            QApplication::quit();
+        };
+        std::unique_ptr<TfmOptions> options;
+        RunTheProgram([&] {
+            Control<QPushButton>(w, "sButton1")->click();
+            if (inOptions) {
+                options = std::make_unique<TfmOptions>(&w);
+                options->show();
+                options->sBitBtn1->click(); // waits: the report comes inside this wait
+            }
+        });
 
-    EXPECT_EQ(Boxes.Texts, QStringList{"Wrong data was entered"});
-    Boxes.Clear();
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(W().Reports, 0);
-    EXPECT_EQ(Ini().ReadFloat("Data", "D9_1", -1), 10);
-    EXPECT_EQ(Ini().ReadFloat("Data", "D9_2", -1), 20);
-    ExpectIdle();
-    // The worker has run out; the window's end deletes it if its own end has not yet.
-    if (worker) {
-        EXPECT_TRUE(worker->wait(QDeadlineTimer(10000)));
+        EXPECT_EQ(Boxes.Texts, QStringList{"Wrong data was entered"});
+        Boxes.Clear();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(W().Reports, 0);
+        EXPECT_EQ(Ini().ReadFloat("Data", "D9_1", -1), 10);
+        EXPECT_EQ(Ini().ReadFloat("Data", "D9_2", -1), 20);
+        ExpectIdle();
+        // The worker has run out; the window's end deletes it if its own end has not yet.
+        if (worker) {
+            EXPECT_TRUE(worker->wait(QDeadlineTimer(10000)));
+        }
+        options.reset();
+        Window.reset();
+        QApplication::processEvents();
     }
-    Window.reset();
-    QApplication::processEvents();
 }
 
 // The program is asked to end while OK in Options waits for a running calculation: the wait
@@ -616,35 +629,6 @@ TEST_F(CoilRequestTest, EndingTheProgramWhileOptionsWaitsSavesAndEnds)
     EXPECT_EQ(W().Reports, 0);
     EXPECT_EQ(Ini().ReadFloat("Data", "L1", -1), 150);
     ExpectIdle();
-    Window.reset();
-    QApplication::processEvents();
-}
-
-// The same wait, ended from an error box that the calculation's report opens inside it.
-TEST_F(CoilRequestTest, EndingTheProgramFromAnErrorBoxWhileOptionsWaitsSavesAndEnds)
-{
-    T_Spirex& w = Open();
-    Select(9, 1);
-    Edit(1)->SetValue(10); // inner diameter above the outer: the routine fails
-    Edit(2)->SetValue(20);
-    Boxes.Answer = [this](QMessageBox*) {
-        QFile::remove(IniPath()); // only the closing writes can make it again
-        QApplication::quit();
-    };
-    std::unique_ptr<TfmOptions> options;
-    RunTheProgram([&] {
-        Control<QPushButton>(w, "sButton1")->click();
-        options = std::make_unique<TfmOptions>(&w);
-        options->show();
-        options->sBitBtn1->click(); // waits: the report comes inside this wait
-    });
-
-    EXPECT_EQ(Boxes.Texts, QStringList{"Wrong data was entered"});
-    Boxes.Clear();
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(Ini().ReadFloat("Data", "D9_1", -1), 10);
-    ExpectIdle();
-    options.reset();
     Window.reset();
     QApplication::processEvents();
 }
