@@ -627,9 +627,8 @@ void T_Spirex::FormShow()
     if (!isMaximized())
         KeepOnScreen(this);
 
-    // 2. Additional results only for the single-layer forms; the insulation type.
+    // 2. Additional results only for the single-layer forms.
     tbAddResult->setEnabled(coilform::IsSingleLayer(FormCoil));
-    sComboBox2->setCurrentIndex(d.w_type);
 
     // 3. The log toggles. A missing key is written as its toggle shows it: the plug-ins read it
     // with another default.
@@ -654,8 +653,9 @@ void T_Spirex::FormShow()
     // 6. Skins on or off by [SaveData] SkinEnable, then the skin refresh.
     ShowSkin();
 
-    // 7. The saved inputs and the active page.
+    // 7. The saved inputs, the insulation type among them, and the active page.
     LoadInputData();
+    sComboBox2->setCurrentIndex(d.w_type);
     RememberSavedSuggestions();
     ShowActivePage();
     showing.Commit();
@@ -866,8 +866,10 @@ void T_Spirex::SaveInputData()
         switch (k.kind) {
         case DataKey::Integer:
             if (k.integer == &TIData::w_type) {
-                // The insulation type as the list shows it; the page follows it, as it always has.
-                ini.WriteInteger(data, QLatin1String(k.key), qMax(0, sComboBox2->currentIndex()));
+                // The insulation type as stored, whatever page (or language) hides the list; one
+                // the list has no item for is "Manual". The page follows it, as it always has.
+                const int type = d.w_type;
+                ini.WriteInteger(data, QLatin1String(k.key), type >= 0 && type < sComboBox2->count() ? type : 0);
                 ini.WriteInteger(QStringLiteral("SaveData"), QStringLiteral("ActivePage"), sPageControl1->currentIndex());
             } else {
                 ini.WriteInteger(data, QLatin1String(k.key), d.*k.integer);

@@ -379,8 +379,16 @@ private:
     // interface font).
     void FitInsulationList();
     static void WireTableWalk(T_Spirex& w, TNumEditX* target, const QString& diameterText);
+    // The variant the form's rows follow: the group's item, the first for a form without the
+    // group (the hidden group keeps what another form left in it).
+    static int CoilVariant(const T_Spirex& w);
     static bool HasBareDiameterRow(const T_Spirex& w);
     static void InsulationListVisibility(T_Spirex& w);
+    // The wire lists, the lock of the insulated diameter and the unit labels as the insulation
+    // type and the variant have them. Changes no value: the builder and a variant run it too.
+    void ShowWireChoice();
+    // The diameter list, where it lies over the bare-diameter edit, names the wire that edit holds.
+    void ListShowsBareDiameter();
     static void OpenWireList(T_Spirex& w, int row, Qt::MouseButton button);
     // Suggestions made on entering an edit, both tabs: the insulated wire diameter from the bare
     // one, the printed spirals' inner size from the outer one (forms::SuggestionPairOf). A

@@ -357,16 +357,9 @@ void T_Spirex::BuildCoilPanel()
         sRadioGroup1->SetItemIndex(0);
     }
 
-    // The lists' choices into the edits and d: the multilayer coil takes the insulation first.
-    if (tab.bareRow != 0) {
-        if (form == coilform::Multilayer) {
-            sComboBox2Change();
-            sComboBox1Change();
-        } else {
-            sComboBox1Change();
-            sComboBox2Change();
-        }
-    }
+    // The lists as the stored insulation type has them; the values come from d below.
+    if (tab.bareRow != 0)
+        ShowWireChoice();
 
     // Standard pot cores, restored from the settings.
     if (form == coilform::PotCore && russian) {
@@ -429,7 +422,6 @@ void T_Spirex::sRadioGroup1Click()
             showField(2);
             showField(3);
             SetComboText(sComboBox1, GeneralFormat(NumEditX2->Value() * len));
-            sComboBox1Change();
             caption(1, textid::FormerDiameter, Conv::Length);
             caption(2, textid::WireDiameter, Conv::Length);
             SetLocalizedCaption(sLabel6, textid::InsulatedWireDiameter);
@@ -494,5 +486,6 @@ void T_Spirex::sRadioGroup1Click()
     // The choice is an input: stored when made, so that a rebuild of the page brings it back.
     if (const char* key = Describe(FormCoil).coil.variant.key)
         SettingsIni->WriteInteger(save, QLatin1String(key), item);
-    sComboBox2Change();
+    // A variant shows what d holds: the wire and insulation stored are not applied again.
+    ShowWireChoice();
 }

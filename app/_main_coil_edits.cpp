@@ -50,7 +50,7 @@ void T_Spirex::StoreRow(T_Spirex& w, int row)
 {
     if (w.FCoilBuilding)
         return; // the builder is filling the edits from d: nothing typed to keep
-    const Field f = CoilField(w.FormCoil, row, w.sRadioGroup1->ItemIndex());
+    const Field f = CoilField(w.FormCoil, row, CoilVariant(w));
     FieldStore(w.d, f, Edit(w, row)->Value());
 }
 
@@ -89,14 +89,16 @@ void T_Spirex::WireTableWalk(T_Spirex& w, TNumEditX* target, const QString& diam
     }
 }
 
+int T_Spirex::CoilVariant(const T_Spirex& w)
+{
+    return Describe(w.FormCoil).coil.variant.captionId == 0 ? 0 : w.sRadioGroup1->ItemIndex();
+}
+
 // The diameter list stays shown over the bare-diameter edit while an insulation type is chosen,
 // where the form and variant have a bare-diameter edit.
 bool T_Spirex::HasBareDiameterRow(const T_Spirex& w)
 {
-    const CoilTab& tab = Describe(w.FormCoil).coil;
-    if (tab.bareRow == 0)
-        return false;
-    return tab.variant.captionId == 0 || w.sRadioGroup1->ItemIndex() == 0;
+    return Describe(w.FormCoil).coil.bareRow != 0 && CoilVariant(w) == 0;
 }
 
 void T_Spirex::InsulationListVisibility(T_Spirex& w) { w.sComboBox1->setVisible(w.sComboBox2->currentIndex() > 0); }
@@ -108,22 +110,32 @@ void T_Spirex::NumEditX1Exit() { StoreRow(*this, 1); }
 
 void T_Spirex::NumEditX2Exit()
 {
-    // The insulated diameter is never below the bare one: the other edit follows.
-    if (FormCoil == coilform::Pitched && NumEditX3->Value() < NumEditX2->Value())
+    // The insulated diameter is never below the bare one: the other edit follows, and what it
+    // now shows is stored too.
+    const bool raised = FormCoil == coilform::Pitched && NumEditX3->Value() < NumEditX2->Value();
+    if (raised)
         NumEditX3->SetValue(NumEditX2->Value());
     if (FormCoil == coilform::SquareSpiral || FormCoil == coilform::PcbSpiral)
         SuggestionSetFor(Mm(NumEditX1));
     StoreRow(*this, 2);
+    if (raised)
+        StoreRow(*this, 3);
 }
 
 void T_Spirex::NumEditX3Exit()
 {
-    if ((FormCoil == coilform::Pitched || FormCoil == coilform::Polygon) && NumEditX3->Value() < NumEditX2->Value())
+    const bool lowered = (FormCoil == coilform::Pitched || FormCoil == coilform::Polygon)
+        && NumEditX3->Value() < NumEditX2->Value();
+    if (lowered)
         NumEditX2->SetValue(NumEditX3->Value());
     // Without a bare-diameter row (by winding length) the value belongs to the one d holds.
     if (coilform::IsSingleLayer(FormCoil))
         SuggestionSetFor(HasBareDiameterRow(*this) ? Mm(NumEditX2) : static_cast<long double>(d.Dw1));
     StoreRow(*this, 3);
+    if (lowered) {
+        StoreRow(*this, 2);
+        ListShowsBareDiameter();
+    }
 }
 
 void T_Spirex::NumEditX4Exit()
@@ -220,7 +232,7 @@ void T_Spirex::SuggestionSetFor(long double sourceMm)
 void T_Spirex::OpenWireList(T_Spirex& w, int row, Qt::MouseButton button)
 {
     const CoilTab& tab = Describe(w.FormCoil).coil;
-    const bool reacts = tab.pickRow == row && (!tab.pickFirstVariant || w.sRadioGroup1->ItemIndex() == 0);
+    const bool reacts = tab.pickRow == row && (!tab.pickFirstVariant || CoilVariant(w) == 0);
     if (button != Qt::RightButton || !reacts)
         return;
     TNumEditX* const edit = Edit(w, row);
@@ -302,31 +314,43 @@ void T_Spirex::sComboBox1Change()
         StoreEdit(*this, picked);
 }
 
+// Only a pick (activated) sets a wire: a list left without one changes nothing, and one opened by
+// a right-click, still naming the unit, goes again.
 void T_Spirex::sComboBox1Exit()
 {
     if (SameText(ComboText(sComboBox1), TranslateText(QStringLiteral("mm"))))
         sComboBox1->hide();
-    else
-        sComboBox1Change();
 }
 
+void T_Spirex::ListShowsBareDiameter()
+{
+    const int bareRow = Describe(FormCoil).coil.bareRow;
+    if (bareRow != 0 && EditUnder(*this, sComboBox1) == Edit(*this, bareRow))
+        SetComboText(sComboBox1, GeneralFormat(Mm(Edit(*this, bareRow))));
+}
+
+// A choice of the insulation type: stored, and where the variant shows the bare-diameter row, the
+// insulated diameter from the wire table for the wire that row holds (not a wire the list named
+// before a diameter was typed).
 void T_Spirex::sComboBox2Change()
 {
-    const int index = sComboBox2->currentIndex();
     if (!sComboBox2->isHidden()) {
-        const QString diameter = ComboText(sComboBox1);
-        // The single-layer forms hold the insulated diameter in row 3, and only where a bare
-        // diameter is typed.
-        TNumEditX* const insulated = FormCoil == coilform::Multilayer ? NumEditX4
-            : HasBareDiameterRow(*this)                               ? NumEditX3
-                                                                      : nullptr;
-        if (insulated) {
-            if (index > 0) {
-                WireTableWalk(*this, insulated, diameter);
-                StoreEdit(*this, insulated);
-            }
-            d.w_type = index;
+        const int index = sComboBox2->currentIndex();
+        d.w_type = index;
+        if (index > 0 && HasBareDiameterRow(*this)) {
+            TNumEditX* const insulated = FormCoil == coilform::Multilayer ? NumEditX4 : NumEditX3;
+            ListShowsBareDiameter();
+            WireTableWalk(*this, insulated, ComboText(sComboBox1));
+            StoreEdit(*this, insulated);
         }
+    }
+    ShowWireChoice();
+}
+
+void T_Spirex::ShowWireChoice()
+{
+    if (!sComboBox2->isHidden()) {
+        const int index = sComboBox2->currentIndex();
         // The diameter list covers only a bare-diameter edit (not the winding length of form 1
         // nor the resistance of form 4 in their second variants), and locks only a diameter.
         if (index == 0) {
@@ -339,7 +363,7 @@ void T_Spirex::sComboBox2Change()
     }
     // Only where NumEditX3 holds a wire diameter: on the pot core it is a core dimension, which
     // a standard core keeps locked.
-    if (sRadioGroup1->ItemIndex() == 0 && FormCoil >= coilform::CloseWound && FormCoil <= coilform::Multilayer)
+    if (CoilVariant(*this) == 0 && FormCoil >= coilform::CloseWound && FormCoil <= coilform::Multilayer)
         NumEditX3->setEnabled(true);
 
     const QString mm = TranslateText(QStringLiteral("mm"));

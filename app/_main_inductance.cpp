@@ -232,12 +232,17 @@ void T_Spirex::InductanceRowExit(int row)
 {
     if (FBuildingInductance)
         return;
-    if (FormCoil == coilform::Pitched) {
-        // The insulated diameter is never below the bare one: the other edit follows.
-        if (row == 2 && NumEditX11->Value() < NumEditX10->Value())
+    // The insulated diameter is never below the bare one: the other edit follows, and what it now
+    // shows is stored too.
+    int follower = 0;
+    if (FormCoil == coilform::Pitched && NumEditX11->Value() < NumEditX10->Value()) {
+        if (row == 2) {
             NumEditX11->SetValue(NumEditX10->Value());
-        else if (row == 3 && NumEditX11->Value() < NumEditX10->Value())
+            follower = 3;
+        } else if (row == 3) {
             NumEditX10->SetValue(NumEditX11->Value());
+            follower = 2;
+        }
     }
     const int variant = sRadioGroup4->ItemIndex();
     const InductanceRow* def = FindRow(FormCoil, variant, row);
@@ -251,8 +256,9 @@ void T_Spirex::InductanceRowExit(int row)
                 sourceMm = InductanceRowOf(*this, r.row).edit->Value() * InitMeasure.dwLengthMultiplier;
         SuggestionSetFor(sourceMm);
     }
-    if (def)
-        Guarded([&] { FieldStore(d, def->field, InductanceRowOf(*this, row).edit->Value()); });
+    for (const int stored : {row, follower})
+        if (const InductanceRow* r = FindRow(FormCoil, variant, stored))
+            Guarded([&] { FieldStore(d, r->field, InductanceRowOf(*this, stored).edit->Value()); });
 }
 
 void T_Spirex::NumEditX9Exit() { InductanceRowExit(1); }

@@ -50,6 +50,30 @@ protected:
         Window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
     }
+
+    // Types a text into an edit and leaves it for another control.
+    static void TypeAndLeave(TNumEditX* edit, const QString& text, QWidget* next)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        next->setFocus();
+    }
+
+    // Options opened and closed with OK: the page is rebuilt from what is stored.
+    void OptionsOk()
+    {
+        TfmOptions options(Window.get());
+        options.show();
+        options.sBitBtn1->click();
+    }
+
+    // What a drop-down shows: its item, or the placeholder standing for a text that is none.
+    static QString ListText(const QComboBox* c) { return c->currentIndex() >= 0 ? c->currentText() : c->placeholderText(); }
+
+    QComboBox* WireList() const { return Control<QComboBox>(*Window, "sComboBox1"); }
+    QComboBox* InsulationList() const { return Control<QComboBox>(*Window, "sComboBox2"); }
+    TRadioGroup* Variants() const { return Control<TRadioGroup>(*Window, "sRadioGroup1"); }
 };
 
 TEST_F(CoilEditsTest, TypingTheWantedInductance)
@@ -814,4 +838,214 @@ TEST_F(CoilEditsTest, RebuildDoesNotStoreTheEditItHides)
     EXPECT_EQ(static_cast<long double>(w.d.Frequency), 0.0L);
     EXPECT_EQ(static_cast<long double>(w.d.D2_inner), 0.0L);
     EXPECT_TRUE(Control<TNumEditX>(w, "NumEditX8")->hasFocus());
+}
+
+// Only a pick from the wire list sets a wire: opening the list over the bare diameter again and
+// leaving it without one keeps the insulated diameter typed since.
+TEST_F(CoilEditsTest, AWireListLeftWithoutAPickKeepsATypedK)
+{
+    const struct {
+        int form, kRow;
+        const char* pick;
+        long double tableK; // the first insulation's diameter of the picked wire
+        const char* typed;
+        long double typedValue;
+        Extended TIData::*k;
+    } cases[] = {
+        {4, 4, "0.1", 0.122L, "0.3", 0.3L, &TIData::k},
+        {1, 3, "0.5", 0.55L, "0.7", 0.7L, &TIData::k1},
+    };
+    T_Spirex& w = Open("RUSSIAN");
+    Activate();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        w.d.w_type = 1;
+        Select(c.form);
+        Variants()->SetItemIndex(0);
+        ASSERT_FALSE(WireList()->isHidden());
+        Pick(WireList(), c.pick);
+        ASSERT_EQ(Edit(c.kRow)->Value(), c.tableK);
+        TypeAndLeave(Edit(c.kRow), c.typed, Control<TNumEditX>(w, "NumEditX8"));
+        const long double typed = c.typedValue;
+        ASSERT_EQ(static_cast<long double>(w.d.*c.k), typed);
+
+        WireList()->setFocus(Qt::MouseFocusReason);
+        WireList()->showPopup();
+        QTest::keyClick(WireList()->view(), Qt::Key_Escape);
+        ASSERT_FALSE(WireList()->view()->isVisible());
+        Control<TNumEditX>(w, "NumEditX8")->setFocus(Qt::MouseFocusReason);
+        ASSERT_FALSE(WireList()->hasFocus());
+
+        EXPECT_EQ(Edit(c.kRow)->Value(), typed);
+        EXPECT_EQ(static_cast<long double>(w.d.*c.k), typed);
+        EXPECT_FALSE(WireList()->isHidden()); // still over the bare diameter, an insulation being chosen
+        EXPECT_EQ(ListText(WireList()), c.pick);
+    }
+}
+
+// An insulation type sets k only when chosen, where the variant shows the diameter row, from the
+// wire that row holds; the multilayer coil with a typed wire that a pick named before.
+TEST_F(CoilEditsTest, AnInsulationTypeTakesTheWireItsRowHolds)
+{
+    const struct {
+        int variant;       // where the insulation type is chosen
+        long double k;     // then stored
+    } cases[] = {
+        {1, 0.33L}, // by winding resistance: no diameter row, k stays as typed
+        {0, 0.35L}, // the second insulation of the 0.3 mm wire typed, not of the 0.5 mm picked
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variant);
+        T_Spirex& w = Open("RUSSIAN");
+        Activate();
+        w.d.w_type = 0;
+        Select(4, 50);
+        Variants()->SetItemIndex(0);
+        ASSERT_TRUE(WireList()->isHidden());
+        w.IsAWG = 0;
+        RightClick(Edit(3));
+        Pick(WireList(), "0.5");
+        TypeAndLeave(Edit(3), "0.3", Edit(4));
+        TypeAndLeave(Edit(4), "0.33", Control<TNumEditX>(w, "NumEditX8"));
+        ASSERT_EQ(static_cast<long double>(w.d.Dm_w), 0.3L);
+
+        Variants()->SetItemIndex(c.variant);
+        Pick(InsulationList(), QString::fromUtf8("\u041F\u042D\u0412-2"));
+        EXPECT_EQ(w.d.w_type, 2);
+        EXPECT_EQ(static_cast<long double>(w.d.Dm_w), 0.3L);
+        EXPECT_EQ(static_cast<long double>(w.d.k), c.k);
+
+        // What the tab "Inductance" shows, and the diameter list back on the wire variant.
+        Control<QTabWidget>(w, "sPageControl1")->setCurrentIndex(1);
+        EXPECT_EQ(Control<TNumEditX>(w, "NumEditX12")->Value(), 0.3L);
+        EXPECT_EQ(Control<TNumEditX>(w, "NumEditX13")->Value(), c.k);
+        Control<QTabWidget>(w, "sPageControl1")->setCurrentIndex(0);
+        Variants()->SetItemIndex(0);
+        EXPECT_EQ(ListText(WireList()), "0.3");
+        EXPECT_EQ(Edit(4)->Value(), c.k);
+        Window.reset();
+    }
+}
+
+// A change of the variant shows what is stored: the wire and the insulation type are not applied
+// again over a k typed after them.
+TEST_F(CoilEditsTest, AVariantSwitchKeepsATypedK)
+{
+    const struct {
+        int form, kRow;
+        Extended TIData::*k;
+    } cases[] = {
+        {1, 3, &TIData::k1},
+        {4, 4, &TIData::k},
+    };
+    T_Spirex& w = Open("RUSSIAN");
+    Activate();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        w.d.w_type = 3;
+        Select(c.form);
+        Variants()->SetItemIndex(0);
+        Pick(WireList(), "0.5");
+        ASSERT_EQ(Edit(c.kRow)->Value(), 0.55L);
+        TypeAndLeave(Edit(c.kRow), "0.6", Control<TNumEditX>(w, "NumEditX8"));
+        Variants()->SetItemIndex(1);
+        Variants()->SetItemIndex(0);
+        EXPECT_EQ(Edit(c.kRow)->Value(), 0.6L);
+        EXPECT_EQ(static_cast<long double>(w.d.*c.k), 0.6L);
+        EXPECT_EQ(w.d.w_type, 3);
+    }
+}
+
+// An insulation type chosen beside the winding length or resistance is stored like any choice.
+TEST_F(CoilEditsTest, AnInsulationTypeBesideNoDiameterRowIsStored)
+{
+    T_Spirex& w = Open("RUSSIAN");
+    for (const int form : {1, 4}) {
+        SCOPED_TRACE(form);
+        w.d.w_type = 1;
+        Select(form);
+        Variants()->SetItemIndex(1);
+        Pick(InsulationList(), QString::fromUtf8("\u041F\u042D\u0422\u0412"));
+        OptionsOk();
+        EXPECT_EQ(w.d.w_type, 4);
+        EXPECT_EQ(InsulationList()->currentIndex(), 4);
+    }
+}
+
+// A handler that changes another edit stores it as well: the pitched coil's bare and insulated
+// diameters on both tabs; a tab round trip and the diameter list show what is stored.
+TEST_F(CoilEditsTest, AnEditAHandlerChangesIsStored)
+{
+    const struct {
+        const char* language;
+        int form, page;
+        const char* left; // the edit typed into and left
+        const char* typed;
+        const char* other; // the edit that follows
+        long double value; // both edits', d.Dw1 and d.k1 after leaving
+    } cases[] = {
+        {"ENGLISH", 2, 0, "NumEditX2", "0.8", "NumEditX3", 0.8L},
+        {"ENGLISH", 2, 0, "NumEditX3", "0.4", "NumEditX2", 0.4L},
+        {"ENGLISH", 3, 0, "NumEditX3", "0.4", "NumEditX2", 0.4L},
+        {"ENGLISH", 2, 1, "NumEditX10", "0.8", "NumEditX11", 0.8L},
+        {"ENGLISH", 2, 1, "NumEditX11", "0.4", "NumEditX10", 0.4L},
+        {"RUSSIAN", 2, 0, "NumEditX3", "0.4", "NumEditX2", 0.4L}, // under the diameter list
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.language << ", form " << c.form << ", " << c.left);
+        T_Spirex& w = Open(c.language);
+        Activate();
+        w.d.D1 = 10;
+        w.d.Dw1 = 0.5L;
+        w.d.k1 = 0.55L;
+        w.d.h1 = 1;
+        w.d._n1 = 6;
+        w.d.w = 10;
+        w.d.w_type = 1;
+        Select(c.form);
+        auto* pages = Control<QTabWidget>(w, "sPageControl1");
+        pages->setCurrentIndex(c.page);
+        TypeAndLeave(Control<TNumEditX>(w, c.left), c.typed, Control<TNumEditX>(w, "NumEditX8"));
+        EXPECT_EQ(Control<TNumEditX>(w, c.other)->Value(), c.value);
+        EXPECT_EQ(static_cast<long double>(w.d.Dw1), c.value);
+        EXPECT_EQ(static_cast<long double>(w.d.k1), c.value);
+        if (!WireList()->isHidden()) {
+            EXPECT_EQ(ListText(WireList()), c.typed);
+        }
+        pages->setCurrentIndex(1 - c.page);
+        pages->setCurrentIndex(c.page);
+        EXPECT_EQ(Control<TNumEditX>(w, c.left)->Value(), c.value);
+        EXPECT_EQ(Control<TNumEditX>(w, c.other)->Value(), c.value);
+        Window.reset();
+    }
+}
+
+// The polygonal former has no variant group: the item the close-wound coil left its hidden group
+// on (the winding length) neither locks k nor keeps the wire list from opening over d.
+TEST_F(CoilEditsTest, APolygonFormerReadsNoHiddenVariant)
+{
+    const struct {
+        const char* language;
+        int insulation;
+    } cases[] = {{"ENGLISH", 0}, {"RUSSIAN", 0}, {"RUSSIAN", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.language << ", insulation " << c.insulation);
+        T_Spirex& w = Open(c.language);
+        Activate();
+        w.IsAWG = 0;
+        w.d.w_type = 0;
+        Select(1);
+        Variants()->SetItemIndex(1);
+        if (c.insulation != 0)
+            Pick(InsulationList(), InsulationList()->itemText(c.insulation));
+        Select(3);
+        EXPECT_TRUE(Edit(3)->isEnabled());
+        if (c.insulation == 0) {
+            ASSERT_TRUE(WireList()->isHidden());
+            RightClick(Edit(2));
+        }
+        EXPECT_FALSE(WireList()->isHidden());
+        EXPECT_EQ(WireList()->pos(), Edit(2)->pos());
+        Window.reset();
+    }
 }

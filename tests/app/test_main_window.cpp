@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <utility>
+
 namespace {
 
 QStringList ActionNames(const QList<QAction*>& actions)
@@ -346,8 +348,6 @@ TEST_F(MainWindowTest, EveryDataKeyRoundTrips)
     EXPECT_EQ(w.FormCoil, 9);
     EXPECT_EQ(Control<QTabWidget>(w, "sPageControl1")->currentIndex(), 2);
 
-    // The insulation list is what the page shows; its entry is what is saved.
-    Control<QComboBox>(w, "sComboBox2")->setCurrentIndex(w.d.w_type);
     ASSERT_TRUE(QFile::remove(IniPath()));
     w.SaveInputData();
 
@@ -388,14 +388,41 @@ TEST_F(MainWindowTest, LoadInputDataEdgeCases)
     EXPECT_EQ(w.d.ws_ratio, 6);
 }
 
-TEST_F(MainWindowTest, WireTypeIsSavedFromTheInsulationList)
+// The insulation type is saved as stored, whatever page or language hides the list; a type the
+// list has no item for is saved as "Manual".
+TEST_F(MainWindowTest, WireTypeIsSavedFromTheRecord)
 {
     T_Spirex& w = Create();
-    w.d.w_type = 4;
     Control<QComboBox>(w, "sComboBox2")->setCurrentIndex(-1);
-    w.SaveInputData();
-    EXPECT_EQ(Ini().ReadInteger("Data", "WireType", -1), 0);
-    Control<QComboBox>(w, "sComboBox2")->setCurrentIndex(2);
-    w.SaveInputData();
-    EXPECT_EQ(Ini().ReadInteger("Data", "WireType", -1), 2);
+    for (const auto& [stored, saved] : {std::pair{4, 4}, std::pair{2, 2}, std::pair{9, 0}, std::pair{-1, 0}}) {
+        w.d.w_type = stored;
+        w.SaveInputData();
+        EXPECT_EQ(Ini().ReadInteger("Data", "WireType", -1), saved) << stored;
+    }
+}
+
+// A start on a page without the insulation list, then File > Exit: the saved type is kept, and the
+// list shows it.
+TEST_F(MainWindowTest, AStartKeepsTheSavedInsulationType)
+{
+    CopyModule();
+    ASSERT_NO_FATAL_FAILURE(CopyLanguageFiles());
+    const struct {
+        const char* language;
+        int form, page;
+    } cases[] = {{"RUSSIAN", 5, 0}, {"RUSSIAN", 4, 1}, {"RUSSIAN", 1, 2}, {"ENGLISH", 4, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.language << ", form " << c.form << ", page " << c.page);
+        WriteIniText(QByteArray("[Language]\nDefault=") + c.language + "\n[Data]\nWireType=3\n[SaveData]\nFormCoil="
+            + QByteArray::number(c.form) + "\nActivePage=" + QByteArray::number(c.page) + "\n");
+        T_Spirex& w = Start();
+        EXPECT_EQ(w.d.w_type, 3);
+        if (c.page != 0 || c.form != 4) {
+            EXPECT_EQ(Control<QComboBox>(w, "sComboBox2")->currentIndex(), 3);
+        }
+        QTimer::singleShot(0, Control<QAction>(w, "Exit1"), &QAction::trigger);
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        Window.reset();
+        EXPECT_EQ(Ini().ReadInteger("Data", "WireType", -1), 3);
+    }
 }
