@@ -401,8 +401,8 @@ TEST_F(MainWindowTest, WireTypeIsSavedFromTheRecord)
     }
 }
 
-// A start on a page without the insulation list, then File > Exit: the saved type is kept, and the
-// list shows it.
+// A start on a page without the insulation list, or in English (the multilayer coil by its
+// resistance sets the hidden list to "Manual"), then File > Exit: the saved type is kept.
 TEST_F(MainWindowTest, AStartKeepsTheSavedInsulationType)
 {
     CopyModule();
@@ -414,10 +414,10 @@ TEST_F(MainWindowTest, AStartKeepsTheSavedInsulationType)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.language << ", form " << c.form << ", page " << c.page);
         WriteIniText(QByteArray("[Language]\nDefault=") + c.language + "\n[Data]\nWireType=3\n[SaveData]\nFormCoil="
-            + QByteArray::number(c.form) + "\nActivePage=" + QByteArray::number(c.page) + "\n");
+            + QByteArray::number(c.form) + "\nActivePage=" + QByteArray::number(c.page) + "\nInitial Data2=1\n");
         T_Spirex& w = Start();
         EXPECT_EQ(w.d.w_type, 3);
-        if (c.page != 0 || c.form != 4) {
+        if (w.Lang == "RUSSIAN") {
             EXPECT_EQ(Control<QComboBox>(w, "sComboBox2")->currentIndex(), 3);
         }
         QTimer::singleShot(0, Control<QAction>(w, "Exit1"), &QAction::trigger);
