@@ -314,8 +314,8 @@ void T_Spirex::sComboBox1Change()
         StoreEdit(*this, picked);
 }
 
-// Only a pick (activated) sets a wire: a list left without one changes nothing, and one opened by
-// a right-click, still naming the unit, goes again.
+// Only a pick (activated) sets a wire: a list left without one changes nothing; one opened by a
+// right-click, still naming the unit, is hidden again.
 void T_Spirex::sComboBox1Exit()
 {
     if (SameText(ComboText(sComboBox1), TranslateText(QStringLiteral("mm"))))
