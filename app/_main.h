@@ -511,6 +511,8 @@ private:
     // A core picked in one of the two groups (app/_main_cores.cpp).
     template <class Item, size_t N>
     static void ChooseCore(T_Spirex& w, TRadioGroup* chosen, const Item (&items)[N], TRadioGroup* other, int lockedRows);
+    // Stores the seven pot-core edits as leaving each would.
+    static void StoreCoreRows(T_Spirex& w);
     // Keeps sSpeedButton1's tag in step with sPanel9's visibility.
     class CorePanelWatch;
 

@@ -135,6 +135,19 @@ void T_Spirex::ChooseCore(T_Spirex& w, TRadioGroup* chosen, const Item (&items)[
         w.sRadioGroup1->SetItemIndex(0);
         w.sRadioGroup1->setEnabled(false);
     }
+    // The core is an input like typed values: the page is rebuilt from d. A core the page
+    // builder restores from the settings stores nothing (StoreRow knows), so that a permeability
+    // typed after the pick stays.
+    StoreCoreRows(w);
+}
+
+void T_Spirex::StoreCoreRows(T_Spirex& w)
+{
+    if (!w.sRadioGroup1 || w.FormCoil != coilform::PotCore)
+        return; // the rows are not the pot core's: nothing of it to keep
+    for (int row = 1; row <= CoreValueCount; ++row)
+        if (Edit(w, row))
+            StoreRow(w, row);
 }
 
 void T_Spirex::CreateCorePanel()
@@ -272,6 +285,8 @@ void T_Spirex::sRadioButton1Click()
             edit->setEnabled(true);
     if (sRadioGroup1)
         sRadioGroup1->setEnabled(true);
+    // The core's values, now the user's, are what the rows show.
+    StoreCoreRows(*this);
 
     const QString save = QStringLiteral("SaveData");
     SettingsIni->WriteInteger(save, QStringLiteral("Initial Data3.1"), -1);

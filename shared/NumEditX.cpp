@@ -490,7 +490,10 @@ void TNumEditX::focusOutEvent(QFocusEvent* e)
     FSelectOnPress = false;
     const bool commit = !LeavesWindow(e->reason());
     if (commit) {
-        ParseText();
+        // An untyped text is the value's own rendering, rounded to its digits: reading it back
+        // would change a value set from code (a size converted to inch) in its last bits.
+        if (FTyped)
+            ParseText();
         UpdateText();
     }
     QLineEdit::focusOutEvent(e);

@@ -2,6 +2,7 @@
 // unit, the two core groups and the own-values button locking and unlocking the edits, the
 // panel's toggle, and what a core string that cannot be read does.
 #include "AppFixture.h"
+#include "test_coil_fixture.h"
 
 #include "platform/ResourceModule.h"
 
@@ -100,8 +101,8 @@ TEST_P(CoreValues, FollowTheLocaleAndTheLengthUnit)
     EXPECT_EQ(Edit(2)->text(), QLatin1String(c.row2Text));
     EXPECT_EQ(Edit(7)->Value(), c.row7);
     EXPECT_EQ(Edit(3)->Value(), 25.4L / InitMeasure.dwLengthMultiplier);
-    // The record is not touched: the calculation reads the edits.
-    EXPECT_EQ(w.d.D7_1, 0.0L);
+    // A pick is an input: the record holds it in mm, so a rebuilt page shows it again.
+    EXPECT_EQ(w.d.D7_1, 30.0L);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cores, CoreValues,
@@ -268,4 +269,57 @@ TEST_F(CoresTest, PanelHiddenByAnotherPageOpensWithOneClick)
     Control<QToolButton>(w, "sSpeedButton1")->click();
     EXPECT_FALSE(Control<QFrame>(w, "sPanel9")->isHidden());
     EXPECT_EQ(Ini().ReadInteger("SaveData", "BronePanel", -99), 0);
+}
+
+// The tab "Coil" is rebuilt from d at every page change: a core, and the core's values once the
+// own-values button hands them to the user, are what the rebuilt page shows and what Calculate
+// takes. A core restored from the settings is in d only once the user takes its values.
+class CoreRebuildTest : public CoilTabFixture {};
+
+TEST_F(CoreRebuildTest, CoreSurvivesATabChange)
+{
+    const struct {
+        const char* name;
+        const char* group;
+        int item;
+        int stringId;
+        const char* settings; // the core restored at the start, or null: picked
+    } cases[] = {
+        {"Б18 picked", "sRadioGroup2", 4, 2053, nullptr},
+        {"СБ-6а restored", "sRadioGroup3", 0, 2057, "[SaveData]\nInitial Data3.2=0\nInitial Data3.3=0\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.settings)
+            WriteIniText(c.settings);
+        RecordingSpirex& w = Open("RUSSIAN");
+        Select(7, 100);
+        long double core[7]; // six lengths in mm, then the permeability
+        ASSERT_TRUE(T_Spirex::ReadCoreString(LoadLanguageString(c.stringId), core));
+        if (!c.settings)
+            Control<TRadioGroup>(w, c.group)->SetItemIndex(c.item);
+        ASSERT_EQ(Control<TRadioGroup>(w, c.group)->ItemIndex(), c.item);
+        QTabWidget* tabs = Control<QTabWidget>(w, "sPageControl1");
+        const auto roundTrip = [tabs] {
+            tabs->setCurrentIndex(1);
+            tabs->setCurrentIndex(0);
+        };
+        const auto expectCore = [&](const char* when) {
+            for (int row = 1; row <= 7; ++row)
+                EXPECT_EQ(Edit(row)->Value(), core[row - 1]) << when << ", row " << row;
+        };
+
+        roundTrip();
+        expectCore("core");
+        Control<QRadioButton>(w, "sRadioButton1")->click();
+        roundTrip();
+        expectCore("own values");
+        for (int row = 1; row <= 7; ++row)
+            EXPECT_TRUE(Edit(row)->isEnabled()) << row;
+        Calculate();
+        EXPECT_EQ(Boxes.Texts.join('|').toStdString(), "");
+        EXPECT_TRUE(LogLines().last().startsWith("=>")) << LogLines().join('\n').toStdString();
+        Boxes.Clear();
+        Window.reset();
+    }
 }

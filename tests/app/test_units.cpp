@@ -1,5 +1,6 @@
 // Units of measure: the settings read into InitMeasure and the unit drop-downs of the window.
 #include "AppFixture.h"
+#include "test_coil_fixture.h"
 
 #include "platform/ResourceModule.h"
 #include "platform/TRadioGroup.h"
@@ -194,4 +195,26 @@ TEST_F(UnitsTest, LcPairsFollowTheArrangement)
             EXPECT_EQ(labels[i]->text(), c.labels[i]) << c.index << " " << i;
         }
     }
+}
+
+class InchSizeTest : public CoilTabFixture {};
+
+// 0.5 mm shows as a 15-digit inch text; read back, it is a hair below 0.5 mm, so a bare wire's
+// k = d would turn into k < d.
+TEST_F(InchSizeTest, ASizeClickedThroughWithoutTypingKeepsItsValue)
+{
+    WriteIniText("[Measurement]\nDefault_length=inch\n[Data]\nDm=10\nDm_l=10\nDm_w=0.5\nk=0.5\n");
+    InitMeasure = TMeasure{};
+    Open();
+    Select(4, 50);
+    const long double k = Edit(4)->Value();
+    QTest::mouseClick(Edit(4), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_TRUE(Edit(4)->hasFocus());
+    Edit(1)->setFocus(Qt::MouseFocusReason);
+    ASSERT_FALSE(Edit(4)->hasFocus());
+    EXPECT_EQ(Edit(4)->Value(), k);
+
+    Calculate();
+    EXPECT_EQ(Boxes.Texts.join('|').toStdString(), "");
+    EXPECT_TRUE(LogLines().last().startsWith("=>")) << LogLines().join('\n').toStdString();
 }

@@ -258,13 +258,18 @@ TEST_P(NumEditLocales, NumbersBeyondTheDoubleRangeKeepTheValue)
     }
 }
 
-TEST_P(NumEditLocales, TinyValueCommitsZeroOnLeaving)
+// The text of a value set from code is its rendering, rounded to its digits: leaving without
+// typing must not read that rounding back.
+TEST_P(NumEditLocales, ValueLeftWithoutTypingKeepsItsBits)
 {
-    f.edit->SetValue(1.5e-7L);
-    f.Enter();
-    f.Leave();
-    EXPECT_EQ(f.edit->Value(), 0.0L);
-    EXPECT_EQ(f.edit->text(), QStringLiteral("0"));
+    for (const long double v : {1.5e-7L, 0.5L / 25.4L}) {
+        f.edit->SetValue(v);
+        const QString shown = f.edit->text();
+        f.Enter();
+        f.Leave();
+        EXPECT_EQ(f.edit->Value(), v);
+        EXPECT_EQ(f.edit->text(), shown);
+    }
 }
 
 TEST_P(NumEditLocales, ExitSeesTheCommittedValueAndText)
