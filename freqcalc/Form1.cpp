@@ -212,10 +212,12 @@ void Form1::baton1_Click()
     const double d = inputValue(T3);
     const double n = inputValue(T2);
 
-    // Wheeler's formula: D in cm, winding length n * d with d in mm, L in uH.
+    // Wheeler's formula: D in cm, winding length n * d with d in mm, L in uH. Without a diameter
+    // or a turns count it gives no inductance: the inductance box keeps what was typed or left
+    // there, and that is used.
     double L = 0.0;
     const double q = 10 * d * n + 45 * D;
-    if (q != 0) {
+    if (q != 0 && D != 0 && n != 0) {
         L = (D * n * D * n) / q;
         if (!std::isfinite(L)) {
             // Inputs beyond a double's range: no inductance, and no stale frequency beside it.

@@ -397,6 +397,12 @@ void TPluginForm::SaveInputs()
         PluginIni->WriteFloat(FSection, b.key, b.edit->Value());
 }
 
+void TPluginForm::TakeTypedValue()
+{
+    if (auto* edit = qobject_cast<TNumEditX*>(focusWidget()))
+        edit->Commit();
+}
+
 void TPluginForm::WriteBlock()
 {
     const QPixmap picture = Image1->pixmap();
@@ -444,6 +450,7 @@ void TPluginForm::done(int result)
 {
     if (!FClosed) {
         FClosed = true;
+        TakeTypedValue();
         FormClose();
     }
     QDialog::done(result);

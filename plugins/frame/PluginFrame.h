@@ -143,6 +143,10 @@ public:
     void BindInput(TNumEditX* edit, const QString& key, long double defaultValue = 0);
     void LoadInputs();
     virtual void SaveInputs();
+    // Takes the text typed into the edit that has the focus, as leaving it would. The close box,
+    // Escape and a modal result take no focus, so closing calls it before anything reads the
+    // inputs.
+    void TakeTypedValue();
 
     // Writes the block with the window's caption and Image1's picture.
     void WriteBlock();

@@ -112,6 +112,12 @@ TEST_F(FormTest, ComputedExamples)
         // Empty D and n: no inductance formula, the inductance box is used.
         {"", "", "0.5", "10", "0.1", "0.1", "159.154943091895"},
         {"", "", "", "10", "0.1", "0.1", "159.154943091895"},
+        // An empty or zero D or n alone gives the formula no inductance: the typed one stays and is used.
+        {"", "4", "0.5", "10", "0.1", "0.1", "159.154943091895"},
+        {"0", "4", "0.5", "10", "0.1", "0.1", "159.154943091895"},
+        {"0.5", "", "0.5", "10", "0.1", "0.1", "159.154943091895"},
+        {"0.5", "0", "0.5", "10", "0.1", "0.1", "159.154943091895"},
+        {" ", "4", "0.5", "10", "0.1", "0.1", "159.154943091895"},
     };
     for (const auto& c : cases) {
         form->Text1->setText(QStringLiteral("  "));
@@ -125,19 +131,20 @@ TEST_F(FormTest, ComputedExamples)
 
 // Every row starts from the presets' results on screen (L 0.094117647, f 164.05316035303), types
 // new inputs as a user would and presses the button: each result box then either belongs to the
-// new inputs or is empty. A negative value counts as an empty box.
+// new inputs or is empty. Without a diameter or turns the inductance box is an input, and what was
+// left there is used. A negative value counts as an empty box.
 TEST_F(FormTest, NoResultBesideInputsItWasNotComputedFrom)
 {
     const char* const keep = nullptr;   // the inductance box is left as the presets filled it
     const struct { const char *D, *n, *d, *C, *L0, *L, *f; } cases[] = {
         {"0.5", "4", "0.5", "", keep, "0.094117647", ""},       // capacitance emptied
         {"0.5", "4", "0.5", "0", keep, "0.094117647", ""},      // zero capacitance
-        {"0.5", "0", "0.5", "10", "", "0", ""},                 // zero turns give L = 0
-        {"", "4", "0.5", "10", keep, "0", ""},                  // no diameter gives L = 0
+        {"0.5", "0", "0.5", "10", "", "", ""},                  // zero turns, no inductance typed
+        {"", "4", "0.5", "10", keep, "0.094117647", "164.05316035303"},   // no diameter: the box's L
         {"", "", "0.5", "10", "", "", ""},                      // no formula, no inductance typed
         {"", "", "", "", "", "", ""},                           // every box empty
-        {"-1", "4", "0.5", "10", keep, "0", ""},                // as an empty diameter
-        {"0.5", "-4", "0.5", "10", keep, "0", ""},              // as an empty turns box
+        {"-1", "4", "0.5", "10", keep, "0.094117647", "164.05316035303"},  // as an empty diameter
+        {"0.5", "-4", "0.5", "10", keep, "0.094117647", "164.05316035303"}, // as an empty turns box
         {"0.5", "4", "-0.5", "10", keep, "0.177777777", "119.366207580035"},  // as an empty d
         {"0.5", "4", "0.5", "-10", keep, "0.094117647", ""},    // negative capacitance
         {"", "", "", "10", "-0.1", "-0.1", ""},                 // negative inductance typed in

@@ -125,6 +125,27 @@ protected:
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(e, &out);
     }
+    // Runs the plug-in, types text key by key into the edit and closes the window while the
+    // focus is still in the edit: by its close box, or by Escape where escape is set. False when
+    // no window came up or it stayed open.
+    bool TypeAndClose(QAction* item, const char* edit, const QString& text, bool escape)
+    {
+        bool closed = false;
+        const bool seen = RunPlugin(item, [&](QDialog* w) {
+            auto* e = w->findChild<QLineEdit*>(QLatin1String(edit));
+            ASSERT_NE(e, nullptr) << edit;
+            e->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(w->focusWidget(), e) << edit;
+            e->selectAll();
+            QTest::keyClicks(e, text);
+            if (escape)
+                QTest::keyClick(e, Qt::Key_Escape);
+            else
+                w->close();
+            closed = !w->isVisible();
+        });
+        return seen && closed;
+    }
     // The editing shortcuts in a number field of a plug-in's window: with the caret behind the
     // field's text (as a click leaves it), select all and a digit, then undo. The texts after the
     // digit and after the undo.

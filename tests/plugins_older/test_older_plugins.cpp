@@ -7,6 +7,7 @@
 
 #include <QUrl>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,49 @@ TEST_F(OlderPlugins, KindsAndNamesAndTheEntryOfTheirKind)
     // Each runs through the entry of its kind and shows its window.
     for (const Kind& k : Kinds)
         EXPECT_TRUE(RunPlugin(PluginItem(QString::fromUtf8(k.name)))) << k.library;
+}
+
+// A value typed into a field is saved when the window closes with the focus still in the field,
+// by its close box or by Escape where the window has a cancel button, and the next run shows it
+// (the ferrite's inductance excepted: it shows the host's).
+TEST_F(OlderPlugins, ClosingSavesTheFieldStillBeingTyped)
+{
+    for (const Kind& k : Kinds)
+        AddOlder(QLatin1String(k.library));
+    Start();
+    struct Case {
+        const char* library;
+        const char* edit;
+        const char* section;
+        const char* key;
+        bool cancelButton;
+        bool shownAgain;
+    };
+    const Case cases[] = {
+        {"toroid_gauge", "NumEditX3", "ring", "h", false, true},
+        {"ferrite", "NumEditX2", "ferrite", "l", false, true},
+        {"ferrite", "NumEditX1", "Data", "Induct", false, false},
+        {"screen", "NumEditX1", "screen", "D", false, true},
+        {"quad_frame", "NumEditX4", "rect", "m", true, true},
+        {"manyturn", "NumEditX2", "manyturn", "dw", false, true},
+        {"zigzag_board", "NumEditX4", "meandr", "h", true, true},
+    };
+    for (const Case& c : cases) {
+        for (const bool escape : {false, true}) {
+            if (escape && !c.cancelButton)
+                continue;
+            SCOPED_TRACE(std::string(c.library) + " " + c.edit + (escape ? " Escape" : " close box"));
+            const QString typed = escape ? QStringLiteral("78") : QStringLiteral("77");
+            QAction* item = PluginItemOf(QLatin1String(c.library));
+            EXPECT_TRUE(TypeAndClose(item, c.edit, typed, escape));
+            EXPECT_EQ(static_cast<double>(Ini().ReadFloat(QLatin1String(c.section), QLatin1String(c.key), -1)), typed.toDouble());
+            QString shown;
+            EXPECT_TRUE(RunPlugin(item, [&](QDialog* w) { shown = Text(w, c.edit); }));
+            if (c.shownAgain) {
+                EXPECT_EQ(shown, typed);
+            }
+        }
+    }
 }
 
 // --- toroid_gauge -------------------------------------------------------------------------------
