@@ -47,7 +47,9 @@ void CalcFerriteRod(TFerriteRodResult& R, long double a, long double p, long dou
     l /= 10.0L;
     dw /= 10.0L;
 
-    const long double k = FerriteShiftFactor(a);
+    // The rod is the same seen from either end: a shift to one side gives the factor of the same
+    // shift to the other, and the polynomial is fitted to shifts of 0 and up only.
+    const long double k = FerriteShiftFactor(std::fabs(a));
     if (k < 0.0L || k > 1.0L)
         return;
 

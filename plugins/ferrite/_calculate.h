@@ -10,12 +10,14 @@ struct TFerriteRodResult {
 // The search gives up beyond this many turns (a rod that can never reach the inductance).
 constexpr int MaxFerriteTurns = 100000;
 
-// Inductance factor of a winding shifted from the rod's centre; a = 2x / l.
+// Inductance factor of a winding shifted from the rod's centre; a = 2x / l, fitted for
+// 0 <= a < 0.88.
 long double FerriteShiftFactor(long double a);
 
-// Lengths in mm, L in µH. R is filled only when the search succeeds; it is left untouched when
-// an end of the winding (s + 2|x| > l, with 2|x| = |a·l|) leaves the rod or the shift factor falls
-// outside 0..1, or when no number of turns within MaxFerriteTurns reaches L. A former given
+// Lengths in mm, L in µH. a = 2x / l may be negative: a shift to either side takes the factor at
+// |a|. R is filled only when the search succeeds; it is left untouched when an end of the winding
+// (s + 2|x| > l, with 2|x| = |a·l|) leaves the rod or the shift factor falls outside 0..1, or when
+// no number of turns within MaxFerriteTurns reaches L. A former given
 // (dk != 0) and narrower than the rod, arithmetic faults (l = 0, dw = 0) and results beyond the
 // double range raise EMathError.
 void CalcFerriteRod(TFerriteRodResult& R, long double a, long double p, long double dw, long double dk,

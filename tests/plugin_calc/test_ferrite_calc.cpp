@@ -67,7 +67,6 @@ TEST(CalcFerriteRod, NoWindingLeavesResultUntouched)
     };
     const Case cases[] = {
         {"shift beyond the rod", 0.9L, 0.5L, 400, 10, 100},
-        {"shift far to the other side", -0.5L, 0.5L, 400, 10, 100},
         {"zero permeability", 0, 0.5L, 0, 10, 100},
         {"zero rod diameter", 0, 0.5L, 400, 0, 100},
         {"negative permeability", 0, 0.5L, -400, 10, 100},
@@ -80,7 +79,7 @@ TEST(CalcFerriteRod, NoWindingLeavesResultUntouched)
         // 199 turns: 99.5 mm centred 30 mm off the rod's middle, 29.75 mm past its end.
         {"winding shifted past the rod's end", 0.6L, 0.5L, 400, 10, 3000},
         // 181 turns: 90.5 mm centred 5 mm off to the other side.
-        {"winding shifted past the rod's other end", -0.1L, 0.5L, 400, 10, 2443},
+        {"winding shifted past the rod's other end", -0.1L, 0.5L, 400, 10, 3150},
     };
     for (const auto& c : cases) {
         TFerriteRodResult R{-1, -1, -1};
@@ -88,6 +87,33 @@ TEST(CalcFerriteRod, NoWindingLeavesResultUntouched)
         EXPECT_EQ(R.N, -1) << c.what;
         EXPECT_EQ(R.Al, -1) << c.what;
         EXPECT_EQ(R.s, -1) << c.what;
+    }
+}
+
+// The rod is the same seen from either end: a shift of x to one side or the other gives one coil.
+// The first rows are the help's example (L = 100 µH, l = 100 mm, d = 10 mm, µ = 400, dk = 10 mm,
+// dw = 0.5 mm) shifted; the last one's 180 turns reach the rod's end exactly, 90 mm from 5 mm off.
+TEST(CalcFerriteRod, ShiftToEitherSideGivesTheSameCoil)
+{
+    struct Case {
+        const char* what;
+        long double x, L, N, Al, s;
+    };
+    const Case cases[] = {
+        {"help's example shifted 5 mm", 5, 100, 23, 194, 11.5L},
+        {"help's example shifted 10 mm", 10, 100, 23, 194, 11.5L},
+        {"shift far to the other side", 25, 100, 25, 188, 12.5L},
+        {"winding reaching the rod's end", 5, 3140, 180, 98, 90},
+    };
+    for (const Case& c : cases) {
+        for (long double x : {c.x, -c.x}) {
+            TFerriteRodResult R;
+            CalcFerriteRod(R, 2 * x / 100, 1, 0.5L, 10, 400, 100, 10, c.L);
+            EXPECT_EQ(R.N, c.N) << c.what << ", x " << static_cast<double>(x);
+            EXPECT_EQ(R.Al, c.Al) << c.what << ", x " << static_cast<double>(x);
+            EXPECT_NEAR(static_cast<double>(R.s), static_cast<double>(c.s), 1e-12)
+                << c.what << ", x " << static_cast<double>(x);
+        }
     }
 }
 

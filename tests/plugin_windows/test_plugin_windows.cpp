@@ -398,7 +398,7 @@ TEST_F(PluginWindows, FerriteWindingsAtTheRodsLimits)
         {"60 mm at 0.15 mm", {{"NumEditX1", "6234"}, {"NumEditX2", "60"}, {"NumEditX6", "0.15"}, {"NumEditX7", "0.3"}}, 0},
         {"99.5 mm at 30 mm", {{"NumEditX1", "3000"}, {"NumEditX6", "30"}}, 0},
         // The field drops the sign of a whole number.
-        {"90.5 mm at -5 mm", {{"NumEditX1", "2443"}, {"NumEditX6", "-5.0"}}, 0},
+        {"90.5 mm at -5 mm", {{"NumEditX1", "3150"}, {"NumEditX6", "-5.0"}}, 0},
     };
     const Plugin& p = PluginOf("ferrite");
     for (const Case& c : cases) {
