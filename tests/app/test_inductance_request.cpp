@@ -323,9 +323,10 @@ TEST_F(InductanceRequestTest, AbsurdResultsAreFailures)
 }
 
 // Multilayer by resistance: only a wire of the table with an insulated diameter not above k is
-// wound at k. The ranges of an independent calculation: at 0.25 mm only the 0.21 mm wire lies,
-// at 0.3 mm the wires up to 0.25 mm (0.284 mm over its insulation); the 0.25 mm and 0.3 mm bare
-// wires, touching at those spacings, take no part.
+// wound at k. The ranges of an independent calculation: at 0.25 mm the wires up to 0.21 mm lie
+// (0.224 mm is 0.256 mm at the thinnest), and only 0.21 mm reaches the fifth layer within 3 Ohm;
+// at 0.3 mm the wires up to 0.25 mm (0.275 mm). The 0.25 mm and 0.3 mm bare wires, touching at
+// those spacings, take no part.
 TEST_F(InductanceRequestTest, MultilayerByResistanceWindsOnlyWiresThatLieAtTheirSpacing)
 {
     const struct {

@@ -181,10 +181,10 @@ TEST(Multilayer, TurnsByResistanceWithoutAFittingWireDescribesTheLastRow)
 
 // The windings of the thickness within the limit at the spacing k, of the wires of the table
 // that lie at k: one of their insulated diameters (types 1 to 4) is not above it. The figures of
-// D 10, l 10, R 3 come from an independent calculation: at k = 0.25 mm only the 0.21 mm wire
-// (0.24 mm in type 1) lies at it, the 0.224 mm wire's thinnest insulation being 0.256 mm; at
-// k = 0.3 mm the wires up to 0.25 mm (0.284 mm). Bare wire touching, a wire as thick as k, never
-// takes part.
+// D 10, l 10, R 3 come from an independent calculation: at k = 0.25 mm the wires up to 0.21 mm
+// (0.24 mm in type 1) lie at it, the 0.224 mm wire's thinnest insulation being 0.256 mm, and
+// only 0.21 mm reaches the fifth layer within the limit; at k = 0.3 mm the wires up to 0.25 mm
+// (0.275 mm at the thinnest). Bare wire touching, a wire as thick as k, never takes part.
 TEST(Multilayer, InductanceByResistanceIsTheRangeOfTheWindingsOfTheThickness)
 {
     AccuracyGuard acc(3);

@@ -330,7 +330,7 @@ TEST_F(Worker, MultilayerInductanceByResistanceRangeOrNotRealized)
     EXPECT_EQ(static_cast<long double>(host.record.Induct), RoundTo(200.683L, 3));
 
     host = FakeHost{};
-    d.Dm_c = 1.5L; // six layers: beyond what 0.21 mm, the one wire that lies at 0.25 mm, reaches within 3 ohm
+    d.Dm_c = 1.5L; // six layers: beyond what the wires that lie at 0.25 mm (up to 0.21 mm) reach within 3 ohm
     Run(d, 4, 1, 1);
     ASSERT_TRUE(host.errors.isEmpty());
     EXPECT_EQ(host.lines, QStringList{"=>Coil can not be realized!"});
