@@ -327,9 +327,10 @@ void MultilayerInductanceByResistance(TCoil1Result& R, long double D, long doubl
         mathchk::fault("non-positive winding thickness");
     R = TCoil1Result{};
     // A wire is wound at the spacing k only in an insulation of the table that fits in it: bare
-    // wire touching would short every turn.
+    // wire touching would short every turn. No insulation is thinner than its wire, and the rows
+    // grow thicker, so none from a wire thicker than k on fits.
     std::vector<int> rows;
-    for (int row = 0; row < WireTableRows; ++row)
+    for (int row = 0; row < WireTableRows && !Beyond(WireTable[row][0], 1, k); ++row)
         for (int column = 1; column <= 4; ++column)
             if (!Beyond(WireTable[row][column], 1, k)) {
                 rows.push_back(row);
