@@ -254,6 +254,8 @@ void MultilayerInductance(TCoil1Result& R, long double D, long double l, long do
 {
     mathchk::finite(c, "wire diameter");
     mathchk::finite(t, "winding thickness");
+    if (!(t > 0.0L))
+        mathchk::fault("non-positive winding thickness");
     const WireSize wire = MultilayerTableWire(c, k);
     c = wire.bare;
     k = wire.outer;
@@ -321,12 +323,20 @@ void MultilayerInductanceByResistance(TCoil1Result& R, long double D, long doubl
     mathchk::finite(k, "wire spacing");
     if (!(k > 0.0L))
         mathchk::fault("non-positive wire spacing");
+    if (!(t > 0.0L))
+        mathchk::fault("non-positive winding thickness");
     R = TCoil1Result{};
-    // Only wire not thicker than its spacing can be wound at it.
-    int rows = 0;
-    while (rows < WireTableRows && !Beyond(WireTable[rows][0], 1, k))
-        ++rows;
-    if (rows == 0)
+    // A wire is wound at the spacing k only in an insulation of the table that fits in it: bare
+    // wire touching would short every turn. No insulation is thinner than its wire, and the rows
+    // grow thicker, so none from a wire thicker than k on fits.
+    std::vector<int> rows;
+    for (int row = 0; row < WireTableRows && !Beyond(WireTable[row][0], 1, k); ++row)
+        for (int column = 1; column <= 4; ++column)
+            if (!Beyond(WireTable[row][column], 1, k)) {
+                rows.push_back(row);
+                break;
+            }
+    if (rows.empty())
         return;
     // The layer that reaches t. Reaching a layer beyond the limit's count takes more turns than
     // the limit has mutual inductances.
@@ -350,7 +360,7 @@ void MultilayerInductanceByResistance(TCoil1Result& R, long double D, long doubl
         long double c, most;
     };
     std::vector<Wound> wires;
-    for (int row = 0; row < rows; ++row) {
+    for (const int row : rows) {
         const long double c = WireTable[row][0];
         while (probe.Turns() < full && !(probe.ResistanceWith(c) > Rmax))
             probe.AddTurn();

@@ -38,7 +38,8 @@ WireSize MultilayerTableWire(long double c, long double k);
 // fitted to the wire table (MultilayerTableWire). The winding ends in the layer that reaches t,
 // anywhere from its first turn to that layer full: thd and sec are the turns and the inductance
 // µH with that layer just begun, fourth and w with it full (the inductances rounded). The turns follow from t alone, so
-// a winding beyond the limit, full layer included, is refused before any of it is summed.
+// a winding beyond the limit, full layer included, is refused before any of it is summed. A t
+// not above 0 is no winding and fails (EMathError), as in MultilayerInductanceByResistance.
 void MultilayerInductance(TCoil1Result& R, long double D, long double l, long double c,
     long double k, long double t);
 
@@ -50,11 +51,12 @@ void MultilayerTurnsByResistance(int wireType, TCoil1Result& R, long double D, l
     long double Rmax, long double Lt);
 
 // Inductances of the windings of thickness t with spacing k whose resistance keeps within Rmax,
-// each of a wire of the table not thicker than k: every winding that ends in the layer that
-// reaches t, from that layer's first turn to the most turns the limit allows or the layer full.
+// each of a wire of the table with an insulated diameter (insulation types 1 to 4) not above k:
+// every winding that ends in the layer that reaches t, from that layer's first turn to the most
+// turns the limit allows or the layer full.
 // sec and w are the lowest and highest of their inductances µH (rounded), thd and fourth the
 // bare diameters mm of the wires that give them; all 0 when no wire reaches that layer. The
 // turns of every wire follow from its resistance alone, so a calculation beyond the limit is
-// refused before any winding is summed.
+// refused before any winding is summed. A t not above 0 fails (EMathError).
 void MultilayerInductanceByResistance(TCoil1Result& R, long double D, long double l,
     long double Rmax, long double k, long double t);

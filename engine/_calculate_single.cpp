@@ -29,6 +29,10 @@ constexpr long double DiameterResolution = 1e-9L;
 // can only end in a wire of atoms, after turns searches of up to billions of turns each.
 constexpr long double ThinnestWire = 0.001L;
 
+// A loop is wound only around something: its diameter must be above its wire's, by more than a
+// decimal typed or shown can tell. (Then 8·Dl/d > 8 and its inductance is positive.)
+bool WiderThanItsWire(long double Dl, long double d) { return Dl > d * (1.0L + 1e-12L); }
+
 long double ArcSin(long double x)
 {
     if (!(std::fabs(x) <= 1.0L))
@@ -175,11 +179,13 @@ long double LoopDiameterForInductance(long double d, long double Lt)
             break;
         }
     } while (!(L >= Lt));
-    return RoundResult(Dl);
+    return WiderThanItsWire(Dl, d) ? Dl : 0.0L;
 }
 
 long double LoopInductance(long double Dl, long double d)
 {
+    if (!WiderThanItsWire(Dl, d))
+        mathchk::fault("loop not wider than its wire");
     return RoundResult(RosaScale * Dl * (mathchk::ln(div(8.0L * Dl, d)) - 1.75L));
 }
 

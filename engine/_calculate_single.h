@@ -15,9 +15,12 @@ long double TurnsForInductance(long double& wireLength, long double Dc, long dou
 long double TurnsForInductancePolygon(long double& wireLength, long double Dc, long double d, long double p, int n,
                                       long double Lt);
 
-// One-turn loop: the diameter (rounded, 0 when none up to 10000 mm) that reaches Lt with wire d.
+// One-turn loop: the diameter that reaches Lt with wire d, not rounded, so that a caller decides
+// on the loop whatever the decimals shown; 0 when none up to 10000 mm reaches it, or the one that
+// does is not wider than its wire.
 long double LoopDiameterForInductance(long double d, long double Lt);
-// One-turn loop of diameter Dl and wire d, rounded.
+// One-turn loop of diameter Dl and wire d, rounded; a loop not wider than its wire fails
+// (EMathError).
 long double LoopInductance(long double Dl, long double d);
 
 // Former D, wire d, outer diameter k, pitch p: R.w turns, R.sec winding length, R.thd wire length.

@@ -68,7 +68,7 @@ void TThreadCalculate::Abandon()
 void TThreadCalculate::CalculateTurns()
 {
     switch (FormCoil) {
-    case coilform::Loop: d.D_loop = LoopDiameterForInductance(d.D0, d.Induct); break;
+    case coilform::Loop: result1.w = LoopDiameterForInductance(d.D0, d.Induct); break;
     case coilform::CloseWound:
         if (index == 0)
             SingleLayerTurns(result1, d.D1, d.Dw1, d.k1, d.k1, d.Induct);
@@ -137,9 +137,9 @@ void TThreadCalculate::FailureLine(bool arrow, const QString& text)
     host_->LogAddLine((arrow ? QStringLiteral("=>") : QString()) + host_->Translate(text) + QLatin1Char('!'));
 }
 
-void TThreadCalculate::LoopQualityLine()
+void TThreadCalculate::LoopQualityLine(long double Dl)
 {
-    const int Q = static_cast<int>(Physical(LoopQualityFactor(mt, d.Induct, d.D_loop, d.D0, d.Frequency)));
+    const int Q = static_cast<int>(Physical(LoopQualityFactor(mt, d.Induct, Dl, d.D0, d.Frequency)));
     host_->LogAddLine(LogLine(LineMark::Result, host_->Translate(QStringLiteral("Coil constructive q-factor")), QString::number(Q),
                               std::nullopt, u": Q = "));
 }
@@ -183,7 +183,11 @@ bool TThreadCalculate::DeriveCoilTab()
 {
     using namespace coilform;
     switch (FormCoil) {
-    case Loop: return d.D_loop > 0;
+    case Loop:
+        // Decided on the diameter found, stored as shown: a loop smaller than the last decimal
+        // shown is still a loop.
+        d.D_loop = RoundResult(result1.w);
+        return result1.w > 0;
     case CloseWound:
         if (index == 0) {
             d.w = result1.w;
@@ -215,8 +219,10 @@ bool TThreadCalculate::DeriveCoilTab()
                 if (SameTextAscii(view_.insulationItems[i], view_.insulationText))
                     d.w_type = i;
         } else {
+            // The winding whole, as the tab "Inductance" reads it: the wire, its outer diameter as
+            // the spacing, and the thickness in layers of it.
             d.Dm_w = result1.fourth;
-            // Layers of the outer diameter, as the tab "Inductance" reads a thickness.
+            d.k = result1.five;
             d.Dm_c = result1.sec * result1.five;
         }
         return true;
@@ -255,7 +261,8 @@ void TThreadCalculate::WriteCoilTab(bool realized)
             return;
         }
         ValueLine(Text(LoopDiameterResult), d.D_loop, len, lengthUnit);
-        LoopQualityLine();
+        // The Q of the loop as shown, or of the loop found when it is shown as 0.
+        LoopQualityLine(d.D_loop > 0 ? static_cast<long double>(d.D_loop) : result1.w);
         return;
     case CloseWound:
         if (!realized) {
@@ -346,7 +353,7 @@ void TThreadCalculate::DeriveInductanceTab()
         // The inductance between the two bounds the winding allows; a winding no wire gives
         // carries nothing back.
         if (index == 0 || (index == 1 && result1.fourth > 0))
-            d.Induct = mathchk::sqrt(result1.w * result1.sec);
+            d.Induct = RoundResult(mathchk::sqrt(result1.w * result1.sec));
         break;
     default: break; // the routine has set d.Induct, or the form has no inductance direction
     }
@@ -361,7 +368,7 @@ void TThreadCalculate::WriteInductanceTab()
     switch (FormCoil) {
     case Loop:
         ValueLine(Text(InductanceL), d.Induct, ind, unit);
-        LoopQualityLine();
+        LoopQualityLine(d.D_loop);
         return;
     case CloseWound:
     case Pitched:

@@ -84,7 +84,7 @@ private:
     void CountLine(const QString& label, long double v);
     void WireLine(const QString& label, long double value, const QString& unitText);
     void FailureLine(bool arrow, const QString& text = QStringLiteral("Coil can not be realized"));
-    void LoopQualityLine();
+    void LoopQualityLine(long double Dl);
 
     TCalculationHost* host_;
     bool reporting_ = false; // ShowResult is on the interface thread's stack

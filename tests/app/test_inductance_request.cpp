@@ -94,8 +94,9 @@ TEST_F(InductanceRequestTest, EachCoilFormComputesItsInductance)
         {4, 1, {{1, 20}, {2, 20}, {3, 1.75L}, {4, 5}, {5, 0.35L}},
          {"\tFormer diameter D: 20 mm", "\tWinding length l: 20 mm", "\tThickness of the winding c: 1.75 mm",
           "\tWinding resistance R: 5 Ohm", "\tWire diameter with insulation k: 0.35 mm"},
-         // The windings in the fifth layer within 5 Ohm, of the wires not thicker than k.
-         "=>Inductance L: 753.392...1183.355 \u00B5H"},
+         // The windings in the fifth layer within 5 Ohm, of the wires that lie at k in an
+         // insulation of the table.
+         "=>Inductance L: 753.392...1181.21 \u00B5H"},
         {5, 0, {{1, 20}, {2, 10}, {3, 5}, {4, 20}},
          {"\tOutside diameter D1: 20 mm", "\tInside diameter D2: 10 mm", "\tHeight h: 5 mm", "\tNumber of turns N: 20"},
          "=>Inductance L: 0.277 \u00B5H"},
@@ -295,6 +296,8 @@ TEST_F(InductanceRequestTest, AbsurdResultsAreFailures)
         {"polygon of 0.1 turn", 3, {{1, 45}, {2, 1.4L}, {3, 1.66L}, {5, 2.35L}, {6, 0.1L}, {7, 8}, {8, 5}}, true},
         {"close-wound 0.1 mm long", 1, {{1, 7.53L}, {2, 0.5L}, {3, 0.55L}, {5, 0.1L}, {6, 5}}, true},
         {"wire thicker than its loop", 0, {{1, 100}, {2, 1e12L}, {3, 10}}, true},
+        // −0.000114 µH, which shows as 0 at 3 decimals: no loop whatever the decimals.
+        {"loop narrower than its wire", 0, {{1, 0.5L}, {2, 1}, {3, 10}}, true},
         {"toroid beyond the double range", 5, {{1, 1e300L}, {2, 1}, {3, 1e300L}, {4, 1e10L}}, true},
         {"turns as thick as the former", 2, {{1, 10}, {2, 10}, {3, 10}, {5, 10}, {6, 5}, {7, 5}}, false},
     };
@@ -315,6 +318,51 @@ TEST_F(InductanceRequestTest, AbsurdResultsAreFailures)
         }
         EXPECT_TRUE(Control<QFrame>(*Window, "sPanel2")->isEnabled());
         Boxes.Texts.clear();
+        Window.reset();
+    }
+}
+
+// Multilayer by resistance: only a wire of the table with an insulated diameter not above k is
+// wound at k. The ranges of an independent calculation: at 0.25 mm the wires up to 0.21 mm lie
+// (0.224 mm is 0.256 mm at the thinnest), and only 0.21 mm reaches the fifth layer within 3 Ohm;
+// at 0.3 mm the wires up to 0.25 mm (0.275 mm). The 0.25 mm and 0.3 mm bare wires, touching at
+// those spacings, take no part.
+TEST_F(InductanceRequestTest, MultilayerByResistanceWindsOnlyWiresThatLieAtTheirSpacing)
+{
+    const struct {
+        long double k;
+        const char *inductance, *wires;
+    } cases[] = {
+        {0.25L, "=>Inductance L: 190.369...211.556 \u00B5H", "=>Wire diameter d: 0.21...0.21 mm"},
+        {0.3L, "=>Inductance L: 131.382...206.791 \u00B5H", "=>Wire diameter d: 0.19...0.25 mm"},
+    };
+    T_Spirex& w = StartOn(4, "Initial Data4=1\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(double(c.k));
+        Control<TRichEdit>(w, "RichEdit1")->ClearAll();
+        Fill({{1, 10}, {2, 10}, {3, 1.25L}, {4, 3}, {5, c.k}});
+        Calculate();
+        const QStringList lines = Lines();
+        EXPECT_EQ(lines.mid(lines.size() - 2), QStringList({QString::fromUtf8(c.inductance), c.wires}));
+    }
+    EXPECT_EQ(Boxes.Texts, QStringList());
+}
+
+// A multilayer winding of no thickness is wrong data on both variants, as a length of 0 is; the
+// block ends with its inputs.
+TEST_F(InductanceRequestTest, MultilayerWindingOfNoThicknessIsWrongData)
+{
+    for (const int variant : {0, 1}) {
+        SCOPED_TRACE(variant);
+        T_Spirex& w = StartOn(4, "Initial Data4=" + QByteArray::number(variant) + "\n");
+        Fill({{1, 10}, {2, 10}, {3, 0}, {4, variant == 0 ? 0.2L : 3}, {5, 0.25L}});
+        Calculate();
+        EXPECT_EQ(Boxes.Texts, QStringList{"Wrong data was entered"});
+        Boxes.Texts.clear();
+        const QStringList lines = Lines();
+        EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith("=>"); }))
+            << lines.join('\n').toStdString();
+        EXPECT_TRUE(Control<QFrame>(w, "sPanel2")->isEnabled());
         Window.reset();
     }
 }

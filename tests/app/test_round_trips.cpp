@@ -189,43 +189,49 @@ TEST_F(RoundTripTest, MultilayerRangesAreTheTurnsOfTheirInductances)
     }
 }
 
-// Multilayer windings by resistance typed back with their thickness, resistance limit and the k
-// their block names: the windings of that thickness within the limit, of the wires not thicker
-// than k, give a range holding the inductance asked for, and the tab "Coil" gets back a value
-// inside it. Each coil as the tab "Coil" winds it now, with the table's enamel, and as it wound
-// it when the insulation "Manual" meant bare wire (k = d).
+// Multilayer windings by resistance: the tab "Coil" hands the tab "Inductance" the winding
+// whole, its thickness, wire and outer diameter as k, whatever k held before (0.6 mm here, from
+// an earlier winding). Untouched, the tab "Inductance" then shows the block's figures, and the
+// windings of that thickness within the limit, of the wires that lie at k, give a range holding
+// the inductance asked for; the tab "Coil" gets back a value inside it, rounded as shown.
 TEST_F(RoundTripTest, MultilayerByResistanceRangeHoldsTheWinding)
 {
     const struct {
         long double Lt, D, l, R;
-        long double bareC, bareK; // the bare winding's thickness and wire
     } cases[] = {
-        {100, 10, 10, 2.198L, 0.6L, 0.2L},
-        {1000, 20, 20, 5, 1.12L, 0.28L},
-        {30, 8, 10, 1, 0.42L, 0.21L},
-        {2000, 15, 12, 10, 1.792L, 0.224L},
+        {100, 10, 10, 2.198L},
+        {1000, 20, 20, 5},
+        {30, 8, 10, 1},
+        {2000, 15, 12, 10},
+        {200, 10, 10, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << double(c.Lt) << " uH within " << double(c.R) << " Ohm");
+        W().d.k = 0.6L;
         OnCoilTab(coilform::Multilayer, 1, c.Lt, {{1, c.D}, {2, c.l}, {3, c.R}});
-        const long double d = Figure(WireDiameter), k = Figure(InsulatedWireDiameter);
+        const long double d = Figure(WireDiameter), k = Figure(InsulatedWireDiameter), thickness = Figure(WindingThickness);
         EXPECT_GT(k, d);
-        for (const auto& [thickness, spacing] : {std::pair{Figure(WindingThickness), k}, std::pair{c.bareC, c.bareK}}) {
-            SCOPED_TRACE(testing::Message() << "c " << double(thickness) << " k " << double(spacing));
-            OnInductanceTab(1, {{1, c.D}, {2, c.l}, {3, thickness}, {4, c.R}, {5, spacing}});
-            const auto [lower, upper] = Range(InductanceL);
-            EXPECT_LE(lower, c.Lt);
-            EXPECT_GE(upper, c.Lt);
-            const auto [lowerWire, upperWire] = Range(WireDiameter);
-            EXPECT_LE(std::max(lowerWire, upperWire), spacing);
-            Control<QTabWidget>(W(), "sPageControl1")->setCurrentIndex(0);
-            W().ShowActivePage();
-            const long double carried = Control<TNumEditX>(W(), "NumEditX8")->Value();
-            EXPECT_GE(carried, lower);
-            EXPECT_LE(carried, upper);
-        }
+        OnInductanceTab(1, {});
+        // Layers times k, as the engine forms it: within a unit in the last place of the figure.
+        EXPECT_NEAR(Control<TNumEditX>(W(), "NumEditX11")->Value(), thickness, 1e-12L);
+        EXPECT_EQ(Control<TNumEditX>(W(), "NumEditX12")->Value(), c.R);
+        EXPECT_EQ(Control<TNumEditX>(W(), "NumEditX13")->Value(), k);
+        const auto [lower, upper] = Range(InductanceL);
+        EXPECT_LE(lower, c.Lt);
+        EXPECT_GE(upper, c.Lt);
+        const auto [lowerWire, upperWire] = Range(WireDiameter);
+        EXPECT_LT(std::max(lowerWire, upperWire), k);
+        Control<QTabWidget>(W(), "sPageControl1")->setCurrentIndex(0);
+        W().ShowActivePage();
+        const long double carried = Control<TNumEditX>(W(), "NumEditX8")->Value();
+        EXPECT_GE(carried, lower);
+        EXPECT_LE(carried, upper);
+        EXPECT_EQ(carried, RoundTo(carried, 3));
         EXPECT_EQ(Boxes.Texts, QStringList());
     }
+    // The figures of the help: 190.369...211.556 µH of the 0.21 mm wire, and their mean carried.
+    EXPECT_EQ(Range(InductanceL), std::pair(190.369L, 211.556L));
+    EXPECT_EQ(Control<TNumEditX>(W(), "NumEditX8")->Value(), RoundTo(200.683L, 3));
 }
 
 } // namespace

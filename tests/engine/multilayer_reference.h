@@ -6,6 +6,7 @@
 #include "engine/_calculate.h"
 #include "engine/_const.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -133,9 +134,13 @@ inline void MultilayerInductanceByResistance(TCoil1Result& R, long double D, lon
     R = TCoil1Result{};
     bool found = false;
     long double lowest = 0, highest = 0;
-    // Every wire not thicker than k whose winding reaches the layer of t within Rmax: from that
-    // layer's first turn to the most turns within Rmax, or the layer full.
-    for (int row = 0; row < WireTableRows && !(WireTable[row][0] > k * (1.0L + 1e-12L)); ++row) {
+    // Every wire with an insulated diameter of the table (types 1 to 4) not above k whose winding
+    // reaches the layer of t within Rmax: from that layer's first turn to the most turns within
+    // Rmax, or the layer full.
+    for (int row = 0; row < WireTableRows; ++row) {
+        const long double* const insulated = &WireTable[row][1];
+        if (*std::min_element(insulated, insulated + 4) > k * (1.0L + 1e-12L))
+            continue;
         const long double c = WireTable[row][0];
         const Winding ends = Wind(D, l, c, k, [&](const Winding& w) { return Rmax >= w.Resistance() && w.turns < layers * w.q; });
         const int most = Rmax >= ends.Resistance() ? ends.turns : ends.turns - 1;

@@ -97,6 +97,11 @@ TEST(Records, Tables)
         EXPECT_EQ(WireTable[46][c], row46[c]);
     for (int r = 1; r < WireTableRows; ++r)
         EXPECT_LT(WireTable[r - 1][0], WireTable[r][0]) << r;
+    // The multilayer routines pass over every wire thicker than a spacing: none of its
+    // insulations would fit it either.
+    for (int r = 0; r < WireTableRows; ++r)
+        for (int c = 1; c < 5; ++c)
+            EXPECT_GE(WireTable[r][c], WireTable[r][0]) << r << " " << c;
 }
 
 TEST(Records, TextTableEscapes)

@@ -179,43 +179,66 @@ TEST(Multilayer, TurnsByResistanceWithoutAFittingWireDescribesTheLastRow)
     }
 }
 
-// Windings of the tab "Coil" by resistance (bare wire, k = d) typed back with their thickness,
-// resistance limit and k. Each wire not thicker than k whose winding reaches the layer of the
-// thickness within the limit winds it from its first turn to as many turns as the limit allows
-// or the layer full; the range of those windings holds the inductance the tab "Coil" was asked
-// for. Wires thicker than k (0.236 mm at k = 0.2 mm, which reaches a fourth layer) are not
-// tried; the 0.224 mm wire fills the eighth layer (424 turns) within 10 ohm.
+// The windings of the thickness within the limit at the spacing k, of the wires of the table
+// that lie at k: one of their insulated diameters (types 1 to 4) is not above it. The figures of
+// D 10, l 10, R 3 come from an independent calculation: at k = 0.25 mm the wires up to 0.21 mm
+// (0.24 mm in type 1) lie at it, the 0.224 mm wire's thinnest insulation being 0.256 mm, and
+// only 0.21 mm reaches the fifth layer within the limit; at k = 0.3 mm the wires up to 0.25 mm
+// (0.275 mm at the thinnest). Bare wire touching, a wire as thick as k, never takes part.
 TEST(Multilayer, InductanceByResistanceIsTheRangeOfTheWindingsOfTheThickness)
 {
     AccuracyGuard acc(3);
     const struct {
-        long double D, l, Rmax, k, t, wanted;
+        long double k;
         long double lowest, highest, lowestWire, highestWire; // µH, µH, mm, mm
     } cases[] = {
-        {10, 10, 2.198L, 0.2L, 0.6L, 100, 73.383L, 103.431L, 0.19L, 0.2L},
-        {20, 20, 5, 0.28L, 1.12L, 1000, 653.064L, 1027.536L, 0.25L, 0.28L},
-        {8, 10, 1, 0.21L, 0.42L, 30, 11.509L, 30.477L, 0.17L, 0.21L},
-        {15, 12, 10, 0.224L, 1.792L, 2000, 1735.792L, 2270.03L, 0.21L, 0.224L},
+        {0.25L, 190.369L, 211.556L, 0.21L, 0.21L},
+        {0.3L, 131.382L, 206.791L, 0.19L, 0.25L},
     };
     for (const auto& c : cases) {
         TCoil1Result R;
-        MultilayerInductanceByResistance(R, c.D, c.l, c.Rmax, c.k, c.t);
-        EXPECT_EQ(R.sec, c.lowest) << double(c.wanted);
-        EXPECT_EQ(R.w, c.highest) << double(c.wanted);
-        EXPECT_EQ(R.thd, c.lowestWire) << double(c.wanted);
-        EXPECT_EQ(R.fourth, c.highestWire) << double(c.wanted);
-        EXPECT_LE(R.sec, c.wanted);
-        EXPECT_GE(R.w, c.wanted);
+        MultilayerInductanceByResistance(R, 10, 10, 3, c.k, 1.25L);
+        EXPECT_EQ(R.sec, c.lowest) << double(c.k);
+        EXPECT_EQ(R.w, c.highest) << double(c.k);
+        EXPECT_EQ(R.thd, c.lowestWire) << double(c.k);
+        EXPECT_EQ(R.fourth, c.highestWire) << double(c.k);
     }
-    // Three layers of q = 50 turns: the third layer's first turn, and the 0.2 mm wire's 119
-    // turns within 2.198 ohm (the 120th passes it).
+    // Five layers of q = 40 turns: the fifth layer's first turn, and the 0.21 mm wire's 170 turns
+    // within 3 ohm (the 171st passes it).
     TCoil1Result R;
-    MultilayerInductanceByResistance(R, 10, 10, 2.198L, 0.2L, 0.6L);
-    EXPECT_EQ(R.sec, RoundResult(ref::WindTurns(10, 10, 0.19L, 0.2L, 101).L));
-    EXPECT_EQ(R.w, RoundResult(ref::WindTurns(10, 10, 0.2L, 0.2L, 119).L));
-    EXPECT_GT(ref::WindTurns(10, 10, 0.2L, 0.2L, 120).Resistance(), 2.198L);
-    MultilayerInductanceByResistance(R, 15, 12, 10, 0.224L, 1.792L);
-    EXPECT_EQ(R.w, RoundResult(ref::WindTurns(15, 12, 0.224L, 0.224L, 8 * 53).L));
+    MultilayerInductanceByResistance(R, 10, 10, 3, 0.25L, 1.25L);
+    EXPECT_EQ(R.sec, RoundResult(ref::WindTurns(10, 10, 0.21L, 0.25L, 161).L));
+    EXPECT_EQ(R.w, RoundResult(ref::WindTurns(10, 10, 0.21L, 0.25L, 170).L));
+    EXPECT_GT(ref::WindTurns(10, 10, 0.21L, 0.25L, 171).Resistance(), 3);
+    // A wire whose insulated diameter equals k lies at it: 0.315 mm is 0.35 mm in type 1.
+    MultilayerInductanceByResistance(R, 20, 20, 5, 0.35L, 1.75L);
+    EXPECT_EQ(R.fourth, 0.315L);
+    // Within 10 ohm the 0.236 mm wire (0.26 mm in type 1) fills the ninth layer of 44 turns.
+    MultilayerInductanceByResistance(R, 15, 12, 10, 0.27L, 2.43L);
+    EXPECT_EQ(R.fourth, 0.236L);
+    EXPECT_EQ(R.w, RoundResult(ref::WindTurns(15, 12, 0.236L, 0.27L, 9 * 44).L));
+}
+
+// The tab "Coil" by resistance picks a wire of an insulation of the table; typed back with its
+// outer diameter as k and its thickness, the range holds the inductance it was asked for.
+TEST(Multilayer, InductanceByResistanceHoldsTheWindingOfTheTurnsByResistance)
+{
+    AccuracyGuard acc(3);
+    const struct {
+        long double Lt, D, l, Rmax;
+    } cases[] = {{100, 10, 10, 2.198L}, {1000, 20, 20, 5}, {30, 8, 10, 1}, {2000, 15, 12, 10}, {200, 10, 10, 3}};
+    for (const auto& c : cases)
+        for (int type = 0; type <= 4; ++type) {
+            TCoil1Result picked, R;
+            MultilayerTurnsByResistance(type, picked, c.D, c.l, c.Rmax, c.Lt);
+            ASSERT_GT(picked.w, 0);
+            MultilayerInductanceByResistance(R, c.D, c.l, c.Rmax, picked.five, picked.sec * picked.five);
+            // Only a winding that ends with its layer's first turn may pass the wanted
+            // inductance there.
+            const long double q = std::trunc(c.l / picked.five);
+            EXPECT_TRUE(R.sec <= c.Lt || picked.w == (picked.sec - 1) * q + 1) << double(c.Lt) << " type " << type;
+            EXPECT_GE(R.w, c.Lt) << double(c.Lt) << " type " << type;
+        }
 }
 
 // No wire of the table winds to the layer of the thickness within the limit: nothing is found.
@@ -226,10 +249,12 @@ TEST(Multilayer, InductanceByResistanceWithoutAWireForTheThickness)
         long double Rmax, k, t;
     } cases[] = {
         {"limit below the first turn", -1, 0.5L, 0.1L},
-        // Three layers of 0.2 mm within 2.198 ohm are the most its wires reach; the 0.236 mm
-        // wire would reach four, but is thicker than its spacing.
+        // Three layers of 0.2 mm within 2.198 ohm are the most its wires reach (0.17 mm, 0.197 mm
+        // in type 1, is the thickest that lies at it).
         {"four layers of 0.2 mm", 2.198L, 0.2L, 0.8L},
         {"spacing below the thinnest wire", 1e6L, 0.05L, 1},
+        // The thinnest wire is 0.06 mm bare, 0.075 mm in its thinnest insulation.
+        {"spacing of the thinnest bare wire", 1e6L, 0.06L, 1},
     };
     for (const auto& c : cases) {
         TCoil1Result R{1, 1, 1, 1, 1};
@@ -419,6 +444,8 @@ TEST(Multilayer, FaultyInputsRaiseMathErrors)
         {"inductance: NaN wire", [nan](TCoil1Result& R) { MultilayerInductance(R, 10, 10, nan, 0.57L, 2); }},
         {"inductance: NaN thickness", [nan](TCoil1Result& R) { MultilayerInductance(R, 10, 10, 0.5L, 0.57L, nan); }},
         {"inductance: infinite thickness", [inf](TCoil1Result& R) { MultilayerInductance(R, 10, 10, 0.5L, 0.57L, inf); }},
+        {"inductance: zero thickness", [](TCoil1Result& R) { MultilayerInductance(R, 10, 10, 0.5L, 0.57L, 0); }},
+        {"inductance: negative thickness", [](TCoil1Result& R) { MultilayerInductance(R, 10, 10, 0.5L, 0.57L, -1); }},
         {"by resistance: length below the thinnest wire", [](TCoil1Result& R) { MultilayerTurnsByResistance(2, R, 10, 0.05L, 1, 10); }},
         {"by resistance: insulation type 5", [](TCoil1Result& R) { MultilayerTurnsByResistance(5, R, 10, 10, 1, 10); }},
         {"by resistance: insulation type -1", [](TCoil1Result& R) { MultilayerTurnsByResistance(-1, R, 10, 10, 1, 10); }},
@@ -429,6 +456,7 @@ TEST(Multilayer, FaultyInputsRaiseMathErrors)
         {"inductance by resistance: negative spacing", [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 10, 10, 1, -0.6L, 2); }},
         {"inductance by resistance: infinite limit", [inf](TCoil1Result& R) { MultilayerInductanceByResistance(R, 10, 10, inf, 0.6L, 2); }},
         {"inductance by resistance: NaN thickness", [nan](TCoil1Result& R) { MultilayerInductanceByResistance(R, 10, 10, 1, 0.6L, nan); }},
+        {"inductance by resistance: zero thickness", [](TCoil1Result& R) { MultilayerInductanceByResistance(R, 10, 10, 1, 0.6L, 0); }},
     };
     for (const auto& c : cases) {
         TCoil1Result R;

@@ -225,9 +225,29 @@ TEST_F(SingleLayer, LoopDiameter)
     Decimals(3);
     // The diameter returned is the step after the first one whose loop reaches the inductance:
     // L(100) = 0.3100508 falls short of 0.310051, L(100.001) reaches it.
-    EXPECT_EQ(LoopDiameterForInductance(1, 0.310051L), RoundTo(100.002L, 3));
+    EXPECT_EQ(RoundResult(LoopDiameterForInductance(1, 0.310051L)), RoundTo(100.002L, 3));
     // Nothing up to 10 m reaches 1 H.
     EXPECT_EQ(LoopDiameterForInductance(1, 1e6L), 0);
+}
+
+// A loop is wound around something: one whose diameter is not above its wire's is no loop, on
+// both tabs, whatever the decimals (L(0.999) is reached at 0.999 mm, so the search ends at
+// 1 mm, as the steps add it up; L(1) one step later).
+TEST_F(SingleLayer, LoopNotWiderThanItsWireIsRefused)
+{
+    const long double atWire = 2 * Pi * 1e-4L * 0.999L * (std::log(8 * 0.999L) - 1.75L);
+    const long double oneStepOn = 2 * Pi * 1e-4L * 1.0L * (std::log(8.0L) - 1.75L);
+    for (const uint32_t decimals : {0u, 3u, 8u}) {
+        Decimals(decimals);
+        EXPECT_EQ(LoopDiameterForInductance(1, 0.0001L), 0) << decimals; // 0.866 mm
+        EXPECT_EQ(LoopDiameterForInductance(1, atWire), 0) << decimals;
+        EXPECT_NEAR(LoopDiameterForInductance(1, oneStepOn), 1.001L, 1e-12L) << decimals;
+        // A loop of 0.18 mm of 0.1 mm wire is one, shown as 0 mm or not.
+        EXPECT_GT(LoopDiameterForInductance(0.1L, 0.0001L), 0.1L) << decimals;
+        for (const long double D : {0.5L, 1.0L, 1.0L + 1e-14L})
+            EXPECT_THROW(LoopInductance(D, 1), EMathError) << double(D) << " " << decimals;
+        EXPECT_GE(LoopInductance(1.001L, 1), 0) << decimals;
+    }
 }
 
 // The loop search passes over blocks of diameters that cannot reach the wanted inductance; it
@@ -243,10 +263,10 @@ TEST_F(SingleLayer, LoopDiameterStopsWhereThePlainLoopStops)
             if (Dl > 10000)
                 return 0.0L;
         } while (!(L >= Lt));
-        return RoundResult(Dl);
+        return Dl > d * (1 + 1e-12L) ? Dl : 0.0L;
     };
     // Negative and tiny wanted values stop at the first step or where the loop's inductance
-    // turns positive; the others from a few to a million steps on.
+    // turns positive, inside the wire (no loop); the others from a few to a million steps on.
     const long double wanted[] = {-1, 1e-12L, 0.0001L, 0.02L, 0.310051L, 1.5L, 4.4L, 30};
     for (const long double d : {0.5L, 1.0L, 20.0L})
         for (const long double Lt : wanted)

@@ -223,7 +223,8 @@ TEST_F(Worker, MultilayerInductanceRangeInMillihenry)
     EXPECT_EQ(host.lines[3], "=>" + LoadLanguageString(2037) + " " + DisplayNumber(r.sec, 1000) + "..."
                                  + DisplayNumber(r.w, 1000) + " mH");
     EXPECT_EQ(host.lines[4], "=>" + LoadLanguageString(2069) + " " + DisplayNumber(r.thd, 1) + "..." + DisplayNumber(r.fourth, 1));
-    EXPECT_NEAR(static_cast<long double>(host.record.Induct), std::sqrt(r.w * r.sec), 1e-12L);
+    // Carried back rounded, as every form carries its results.
+    EXPECT_EQ(static_cast<long double>(host.record.Induct), RoundResult(std::sqrt(r.w * r.sec)));
 }
 
 // The wire line follows the length unit, and a wire wound as typed, or one the table does not
@@ -248,7 +249,7 @@ TEST_F(Worker, MultilayerTableWireLines)
         d.Dm_l = 10;
         d.Dm_w = c.c;
         d.k = c.k;
-        d.Dm_c = c.k;
+        d.Dm_c = 1;
         Run(d, 4, 0, 1);
         ASSERT_TRUE(host.errors.isEmpty());
         ASSERT_EQ(host.lines.size(), c.wire.size() + 2) << double(c.c);
@@ -296,12 +297,16 @@ TEST_F(Worker, MultilayerCoilTabByResistanceThicknessIsLayersOfTheOuterDiameter)
     d.Dm = 15;
     d.Dm_l = 12;
     d.Rm = 10;
+    d.k = 0.6L; // from an earlier winding
     Run(d, 4, 1, 0, Cu, 2);
     ASSERT_TRUE(host.errors.isEmpty());
     TCoil1Result r;
     MultilayerTurnsByResistance(2, r, 15, 12, 10, 2000);
     ASSERT_EQ(r.five, 0.27L);
     EXPECT_EQ(static_cast<long double>(host.record.Dm_c), r.sec * 0.27L);
+    // The wire and its outer diameter go back with the thickness: the winding whole.
+    EXPECT_EQ(static_cast<long double>(host.record.Dm_w), r.fourth);
+    EXPECT_EQ(static_cast<long double>(host.record.k), 0.27L);
     EXPECT_EQ(host.lines.first(), "=>" + LoadLanguageString(2013) + " " + DisplayNumber(r.sec * 0.27L, 1) + " mm");
 }
 
@@ -314,21 +319,78 @@ TEST_F(Worker, MultilayerInductanceByResistanceRangeOrNotRealized)
     d.Induct = 123;
     d.Dm = 10;
     d.Dm_l = 10;
-    d.Rm = 2.198L;
-    d.k = 0.2L;
-    d.Dm_c = 0.6L;
+    d.Rm = 3;
+    d.k = 0.25L;
+    d.Dm_c = 1.25L;
     Run(d, 4, 1, 1);
     ASSERT_TRUE(host.errors.isEmpty());
-    EXPECT_EQ(host.lines, QStringList({"=>" + LoadLanguageString(2037) + " 73.383...103.431 µH",
-                              "=>" + LoadLanguageString(2010) + " 0.19...0.2 mm"}));
-    EXPECT_NEAR(static_cast<long double>(host.record.Induct), std::sqrt(73.383L * 103.431L), 1e-12L);
+    EXPECT_EQ(host.lines, QStringList({"=>" + LoadLanguageString(2037) + " 190.369...211.556 µH",
+                              "=>" + LoadLanguageString(2010) + " 0.21...0.21 mm"}));
+    // Their geometric mean, 200.683093866922, carried back rounded as shown.
+    EXPECT_EQ(static_cast<long double>(host.record.Induct), RoundTo(200.683L, 3));
 
     host = FakeHost{};
-    d.Dm_c = 0.8L; // four layers: only wire thicker than its spacing would reach them
+    d.Dm_c = 1.5L; // six layers: beyond what the wires that lie at 0.25 mm (up to 0.21 mm) reach within 3 ohm
     Run(d, 4, 1, 1);
     ASSERT_TRUE(host.errors.isEmpty());
     EXPECT_EQ(host.lines, QStringList{"=>Coil can not be realized!"});
     EXPECT_EQ(static_cast<long double>(host.record.Induct), 123);
+}
+
+// A winding of no thickness is no winding, on either variant: refused like a length of 0, with
+// no result line.
+TEST_F(Worker, MultilayerWindingOfNoThicknessIsWrongData)
+{
+    for (const int variant : {0, 1})
+        for (const long double c : {0.0L, -1.0L}) {
+            host = FakeHost{};
+            TIData d{};
+            d.Induct = 123;
+            d.Dm = 10;
+            d.Dm_l = 10;
+            d.Dm_w = 0.2L;
+            d.k = 0.25L;
+            d.Rm = 3;
+            d.Dm_c = c;
+            Run(d, 4, variant, 1);
+            EXPECT_EQ(host.errors, QStringList{"Wrong data was entered"}) << variant << " " << double(c);
+            EXPECT_TRUE(host.lines.isEmpty()) << host.lines.join('|').toStdString();
+            EXPECT_EQ(static_cast<long double>(host.record.Induct), 123);
+        }
+}
+
+// A loop no wider than its wire cannot be wound, and what the block says of a loop does not
+// depend on the decimals shown: 0.0001 µH of 1 mm wire would be a loop of 0.866 mm, 0.5 mm of
+// 1 mm wire has −0.000114 µH; 0.0001 µH of 0.1 mm wire is a loop of some 0.18 mm, shown as 0 mm
+// with no decimals.
+TEST_F(Worker, LoopNotWiderThanItsWireIsRefusedAtAnyDecimals)
+{
+    for (const uint32_t decimals : {0u, 3u, 6u}) {
+        SCOPED_TRACE(decimals);
+        InitMeasure.dwAccuracy = decimals;
+        TIData d{};
+        d.Induct = 0.0001L;
+        d.D0 = 1;
+        d.Frequency = 10000;
+        host = FakeHost{};
+        Run(d, 0, 0, 0);
+        EXPECT_EQ(host.lines, QStringList{"Coil can not be realized!"});
+        EXPECT_TRUE(host.errors.isEmpty());
+
+        d.D0 = 0.1L;
+        host = FakeHost{};
+        Run(d, 0, 0, 0);
+        ASSERT_EQ(host.lines.size(), 2);
+        EXPECT_TRUE(host.lines[0].startsWith("=>" + LoadLanguageString(2038))) << host.lines[0].toStdString();
+        EXPECT_EQ(static_cast<long double>(host.record.D_loop), RoundResult(LoopDiameterForInductance(0.1L, 0.0001L)));
+
+        d.D_loop = 0.5L;
+        d.D0 = 1;
+        host = FakeHost{};
+        Run(d, 0, 0, 1);
+        EXPECT_EQ(host.errors, QStringList{"Wrong data was entered"});
+        EXPECT_TRUE(host.lines.isEmpty()) << host.lines.join('|').toStdString();
+    }
 }
 
 TEST_F(Worker, MultilayerWindingBeyondTheLimitIsRefusedInTheLog)
