@@ -239,15 +239,7 @@ TEST_F(PluginWindows, ClosingSavesTheFieldStillBeingTyped)
     AddPluginFile(BuiltPlugin(QStringLiteral("toroid_gauge")), QStringLiteral("toroid_gauge.spm"));
     Window.reset();
     Start();
-    struct Case {
-        const char* plugin;
-        const char* edit;
-        const char* section;
-        const char* key;
-        bool cancelButton;
-        bool shownAgain;
-    };
-    const Case cases[] = {
+    const TypedField cases[] = {
         {"toroid_gauge", "NumEditX3", "ring", "h", false, true},
         {"ferrite", "NumEditX2", "ferrite", "l", false, true},
         {"ferrite", "NumEditX1", "Data", "Induct", false, false},
@@ -256,22 +248,7 @@ TEST_F(PluginWindows, ClosingSavesTheFieldStillBeingTyped)
         {"manyturn", "NumEditX2", "manyturn", "dw", false, true},
         {"zigzag_board", "NumEditX6", "meandr", "W", true, true},
     };
-    for (const Case& c : cases) {
-        for (const bool escape : {false, true}) {
-            if (escape && !c.cancelButton)
-                continue;
-            SCOPED_TRACE(std::string(c.plugin) + " " + c.edit + (escape ? " Escape" : " close box"));
-            const QString typed = escape ? QStringLiteral("78") : QStringLiteral("77");
-            QAction* item = PluginItemOf(QLatin1String(c.plugin));
-            EXPECT_TRUE(TypeAndClose(item, c.edit, typed, escape));
-            EXPECT_EQ(static_cast<double>(Ini().ReadFloat(QLatin1String(c.section), QLatin1String(c.key), -1)), typed.toDouble());
-            QString shown;
-            EXPECT_TRUE(RunPlugin(item, [&](QDialog* w) { shown = Text(w, c.edit); }));
-            if (c.shownAgain) {
-                EXPECT_EQ(shown, typed);
-            }
-        }
-    }
+    ExpectClosingSavesTheTypedField(cases);
 }
 
 // A failing calculation leaves the log as it was and the window open; the message, its icon and

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include <dlfcn.h>
@@ -145,6 +146,38 @@ protected:
             closed = !w->isVisible();
         });
         return seen && closed;
+    }
+
+    // A field typed into and left with the focus as the window closes: by its close box, and by
+    // Escape where the window has a cancel button.
+    struct TypedField {
+        const char* plugin; // the library's file name without its ending
+        const char* edit;
+        const char* section;
+        const char* key;
+        bool cancelButton;
+        bool shownAgain; // the next run shows the saved value (not one the host hands over)
+    };
+    template <size_t N>
+    void ExpectClosingSavesTheTypedField(const TypedField (&cases)[N])
+    {
+        for (const TypedField& c : cases) {
+            for (const bool escape : {false, true}) {
+                if (escape && !c.cancelButton)
+                    continue;
+                SCOPED_TRACE(std::string(c.plugin) + " " + c.edit + (escape ? " Escape" : " close box"));
+                const QString typed = escape ? QStringLiteral("78") : QStringLiteral("77");
+                QAction* item = PluginItemOf(QLatin1String(c.plugin));
+                EXPECT_TRUE(TypeAndClose(item, c.edit, typed, escape));
+                EXPECT_EQ(static_cast<double>(Ini().ReadFloat(QLatin1String(c.section), QLatin1String(c.key), -1)),
+                    typed.toDouble());
+                QString shown;
+                EXPECT_TRUE(RunPlugin(item, [&](QDialog* w) { shown = Text(w, c.edit); }));
+                if (c.shownAgain) {
+                    EXPECT_EQ(shown, typed);
+                }
+            }
+        }
     }
     // The editing shortcuts in a number field of a plug-in's window: with the caret behind the
     // field's text (as a click leaves it), select all and a digit, then undo. The texts after the

@@ -88,15 +88,7 @@ TEST_F(OlderPlugins, ClosingSavesTheFieldStillBeingTyped)
     for (const Kind& k : Kinds)
         AddOlder(QLatin1String(k.library));
     Start();
-    struct Case {
-        const char* library;
-        const char* edit;
-        const char* section;
-        const char* key;
-        bool cancelButton;
-        bool shownAgain;
-    };
-    const Case cases[] = {
+    const TypedField cases[] = {
         {"toroid_gauge", "NumEditX3", "ring", "h", false, true},
         {"ferrite", "NumEditX2", "ferrite", "l", false, true},
         {"ferrite", "NumEditX1", "Data", "Induct", false, false},
@@ -105,22 +97,7 @@ TEST_F(OlderPlugins, ClosingSavesTheFieldStillBeingTyped)
         {"manyturn", "NumEditX2", "manyturn", "dw", false, true},
         {"zigzag_board", "NumEditX4", "meandr", "h", true, true},
     };
-    for (const Case& c : cases) {
-        for (const bool escape : {false, true}) {
-            if (escape && !c.cancelButton)
-                continue;
-            SCOPED_TRACE(std::string(c.library) + " " + c.edit + (escape ? " Escape" : " close box"));
-            const QString typed = escape ? QStringLiteral("78") : QStringLiteral("77");
-            QAction* item = PluginItemOf(QLatin1String(c.library));
-            EXPECT_TRUE(TypeAndClose(item, c.edit, typed, escape));
-            EXPECT_EQ(static_cast<double>(Ini().ReadFloat(QLatin1String(c.section), QLatin1String(c.key), -1)), typed.toDouble());
-            QString shown;
-            EXPECT_TRUE(RunPlugin(item, [&](QDialog* w) { shown = Text(w, c.edit); }));
-            if (c.shownAgain) {
-                EXPECT_EQ(shown, typed);
-            }
-        }
-    }
+    ExpectClosingSavesTheTypedField(cases);
 }
 
 // --- toroid_gauge -------------------------------------------------------------------------------
