@@ -739,11 +739,7 @@ void T_Spirex::About1Click()
 
 // A menu and the window's close take no focus: a value being typed is taken, as leaving its edit
 // would, before anything reads the inputs.
-void T_Spirex::TakeTypedValue()
-{
-    if (auto* edit = qobject_cast<TNumEditX*>(focusWidget()))
-        edit->Commit();
-}
+void T_Spirex::TakeTypedValue() { TNumEditX::CommitFocusedIn(this); }
 
 void T_Spirex::Options1Click()
 {

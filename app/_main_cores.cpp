@@ -144,10 +144,9 @@ void T_Spirex::ChooseCore(T_Spirex& w, TRadioGroup* chosen, const Item (&items)[
 void T_Spirex::StoreCoreRows(T_Spirex& w)
 {
     if (!w.sRadioGroup1 || w.FormCoil != coilform::PotCore)
-        return; // the rows are not the pot core's: nothing of it to keep
+        return; // no rows built yet (they come with the variant group), or not the pot core's
     for (int row = 1; row <= CoreValueCount; ++row)
-        if (Edit(w, row))
-            StoreRow(w, row);
+        StoreRow(w, row);
 }
 
 void T_Spirex::CreateCorePanel()

@@ -215,6 +215,12 @@ void TNumEditX::Commit()
     emit Exit();
 }
 
+void TNumEditX::CommitFocusedIn(const QWidget* window)
+{
+    if (auto* edit = qobject_cast<TNumEditX*>(window->focusWidget()))
+        edit->Commit();
+}
+
 void TNumEditX::SetAlignment(TAlign a)
 {
     if (a == FAlign)

@@ -45,6 +45,8 @@ public:
     // the focus (a menu, the window closing). Nothing happens when nothing was typed since the
     // value was last committed or set.
     void Commit();
+    // Commit() of the window's focused widget, when that is a numeric edit.
+    static void CommitFocusedIn(const QWidget* window);
 
 signals:
     void Enter();   // the edit received the focus; its whole text is selected

@@ -397,11 +397,7 @@ void TPluginForm::SaveInputs()
         PluginIni->WriteFloat(FSection, b.key, b.edit->Value());
 }
 
-void TPluginForm::TakeTypedValue()
-{
-    if (auto* edit = qobject_cast<TNumEditX*>(focusWidget()))
-        edit->Commit();
-}
+void TPluginForm::TakeTypedValue() { TNumEditX::CommitFocusedIn(this); }
 
 void TPluginForm::WriteBlock()
 {
