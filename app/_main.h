@@ -46,6 +46,7 @@ class TXPBar;
 
 namespace forms {
 enum class Conv;
+struct Field;
 struct InductanceRowWidgets;
 }
 
@@ -371,9 +372,20 @@ private:
     static void ShowRow(T_Spirex& w, int row, int captionId, forms::Conv unit);
     static void ShowBevels(T_Spirex& w, int last);
     static void SetWireGaugeHint(T_Spirex& w, int row);
+    // What the page shows is what d holds (app/_main_shown.cpp). The field of d an input edit of
+    // the tab "Coil" or "Inductance" holds for the coil form and variant the page shows; absent
+    // for any other edit.
+    forms::Field FieldOf(const TNumEditX* edit) const;
+    // Stores an edit's value into its field, as leaving it does; a whole number (the sides) is
+    // then shown as stored. Nothing while a builder fills the edits from d.
+    void StoreShown(TNumEditX* edit);
+    // The one way the window puts a value into an input edit (an estimate, a follower, a pick, a
+    // value restored from d): shown and stored together.
+    void ShowValue(TNumEditX* edit, long double shown);
+    // An edit a pick list lies over is out of the focus chain, so nothing is typed there unseen.
+    void KeepCoveredEditsOutOfFocus();
     // Edit handlers (app/_main_coil_edits.cpp).
     static void StoreRow(T_Spirex& w, int row);
-    static void StoreEdit(T_Spirex& w, const TNumEditX* edit);
     static TNumEditX* EditUnder(const T_Spirex& w, const QComboBox* list);
     // The insulation list sized again to its items, where it lies over its row's edit (a new
     // interface font).
@@ -382,13 +394,20 @@ private:
     // The variant the form's rows follow: the group's item, the first for a form without the
     // group (the hidden group keeps what another form left in it).
     static int CoilVariant(const T_Spirex& w);
+    // The same for the tab "Inductance", whose group only the multilayer coil shows.
+    int InductanceVariant() const;
+    // What the page offers of a control the language can hide: the insulation type ("Manual",
+    // 0, where the list is not offered) and the standard pot core chosen (empty where the core
+    // panel is not offered). d and the settings keep the stored choice for a page that offers it.
+    int OfferedInsulation() const;
+    QString OfferedCore() const;
     static bool HasBareDiameterRow(const T_Spirex& w);
     static void InsulationListVisibility(T_Spirex& w);
     // The wire lists, the lock of the insulated diameter and the unit labels as the insulation
     // type and the variant have them. Changes no value: the builder and a variant run it too.
     void ShowWireChoice();
-    // The diameter list, where it lies over the bare-diameter edit, names the wire that edit holds.
-    void ListShowsBareDiameter();
+    // Sets the diameter list, where it lies over the bare-diameter edit, to the wire that edit holds.
+    void SetListToBareDiameter();
     static void OpenWireList(T_Spirex& w, int row, Qt::MouseButton button);
     // Suggestions made on entering an edit, both tabs: the insulated wire diameter from the bare
     // one, the printed spirals' inner size from the outer one (forms::SuggestionPairOf). A

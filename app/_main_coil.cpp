@@ -182,6 +182,15 @@ void T_Spirex::CreateCoilTab()
         return false;
     });
 
+    // A list laid over an edit, or taken away, moves that edit out of the focus chain or back.
+    for (QComboBox* list : {sComboBox1, sComboBox2, sComboBox3})
+        new TEventHook(list, [this](QEvent* e) {
+            const QEvent::Type t = e->type();
+            if (t == QEvent::ShowToParent || t == QEvent::HideToParent || t == QEvent::Move)
+                KeepCoveredEditsOutOfFocus();
+            return false;
+        });
+
     connect(onullinitialdata1, &QAction::triggered, this, GuardedSlot(&T_Spirex::onullinitialdata1Click));
 }
 
@@ -284,7 +293,7 @@ void T_Spirex::BuildCoilPanel()
     bSetImage->show();
     sRadioGroup6->SetItemIndex(d.w_material);
     const CoilTab& tab = Describe(form).coil;
-    SetWireGaugeHint(*this, tab.hintRow[VariantSlot(sRadioGroup1->ItemIndex())]);
+    SetWireGaugeHint(*this, tab.hintRow[VariantSlot(CoilVariant(*this))]);
 
     // The form's rows, captions and units, and the groups below them.
     for (int row = 1; row <= 7; ++row) {
@@ -383,13 +392,13 @@ void T_Spirex::BuildCoilPanel()
     }
 
     // The values last, so that they, not what a handler put into the edits, are shown; except
-    // the pot-core dimensions that a restored standard core has just set and locked, which d
-    // holds only after a calculation with that core.
-    const int variant = sRadioGroup1->ItemIndex();
+    // the pot-core dimensions that a restored standard core has just set and locked: d holds
+    // them from the pick, unless older settings restored a core that was never picked here.
+    const int variant = CoilVariant(*this);
     for (int row = 1; row <= 7; ++row) {
         const Field f = CoilField(form, row, variant);
         if (f.present && !(form == coilform::PotCore && !Edit(*this, row)->isEnabled()))
-            Edit(*this, row)->SetValue(FieldShown(d, f));
+            ShowValue(Edit(*this, row), FieldShown(d, f));
     }
     if (form == coilform::PotCore && russian && sSpeedButton1)
         sSpeedButton1->show();
@@ -405,12 +414,17 @@ void T_Spirex::BuildCoilPanel()
 
 void T_Spirex::sRadioGroup1Click()
 {
-    const int item = sRadioGroup1->ItemIndex();
+    const int item = CoilVariant(*this);
     const bool russian = IsRussian(*this);
     const long double len = InitMeasure.dwLengthMultiplier;
     const QString save = QStringLiteral("SaveData");
-    // A row's edit shows its field for the chosen variant.
-    const auto showField = [this, item](int row) { Edit(*this, row)->SetValue(FieldShown(d, CoilField(FormCoil, row, item))); };
+    // Every row shows its field for the chosen variant, as d holds it: a result carried into one
+    // variant's field is seen when the variant comes back.
+    for (int row = 1; row <= 7; ++row) {
+        const Field f = CoilField(FormCoil, row, item);
+        if (f.present)
+            ShowValue(Edit(*this, row), FieldShown(d, f));
+    }
     const auto caption = [this](int row, int id, Conv unit) {
         SetLocalizedCaption(Caption(*this, row), id);
         UnitLabel(*this, row)->setText(UnitText(*this, unit));
@@ -418,9 +432,6 @@ void T_Spirex::sRadioGroup1Click()
 
     if (FormCoil == coilform::CloseWound) {
         if (item == 0) {
-            showField(1);
-            showField(2);
-            showField(3);
             SetComboText(sComboBox1, GeneralFormat(NumEditX2->Value() * len));
             caption(1, textid::FormerDiameter, Conv::Length);
             caption(2, textid::WireDiameter, Conv::Length);
@@ -431,8 +442,6 @@ void T_Spirex::sRadioGroup1Click()
                 c->show();
             SetWireGaugeHint(*this, 2);
         } else if (item == 1) {
-            showField(1);
-            showField(2);
             caption(1, textid::FormerDiameter, Conv::Length);
             caption(2, textid::WindingLength, Conv::Length);
             sLabel6->hide();
@@ -445,7 +454,6 @@ void T_Spirex::sRadioGroup1Click()
         }
     } else if (FormCoil == coilform::Multilayer) {
         if (item == 0) {
-            showField(3);
             caption(1, textid::FormerDiameter, Conv::Length);
             caption(2, textid::WindingLength, Conv::Length);
             caption(3, textid::WireDiameter, Conv::Length);
@@ -462,7 +470,6 @@ void T_Spirex::sRadioGroup1Click()
             sLabel9->show();
             SetWireGaugeHint(*this, 3);
         } else if (item == 1) {
-            showField(3);
             caption(1, textid::FormerDiameter, Conv::Length);
             caption(2, textid::WindingLength, Conv::Length);
             SetLocalizedCaption(sLabel6, textid::WindingResistance);

@@ -46,22 +46,7 @@ bool SameLength(long double a, long double b) { return std::fabs(a - b) <= 1e-12
 } // namespace
 
 // Stores an edit of the tab "Coil" into its field for the current coil form and variant.
-void T_Spirex::StoreRow(T_Spirex& w, int row)
-{
-    if (w.FCoilBuilding)
-        return; // the builder is filling the edits from d: nothing typed to keep
-    const Field f = CoilField(w.FormCoil, row, CoilVariant(w));
-    FieldStore(w.d, f, Edit(w, row)->Value());
-}
-
-// Stores an edit the program filled from a pick (a wire list, an insulation type) as leaving it
-// would: a pick is an input like a typed value.
-void T_Spirex::StoreEdit(T_Spirex& w, const TNumEditX* edit)
-{
-    for (int row = 1; row <= 7; ++row)
-        if (Edit(w, row) == edit)
-            StoreRow(w, row);
-}
+void T_Spirex::StoreRow(T_Spirex& w, int row) { w.StoreShown(Edit(w, row)); }
 
 // The edit under a pick list: the first row edit whose top is the list's top.
 TNumEditX* T_Spirex::EditUnder(const T_Spirex& w, const QComboBox* list)
@@ -76,16 +61,14 @@ TNumEditX* T_Spirex::EditUnder(const T_Spirex& w, const QComboBox* list)
 // whose bare diameter reads as the list's text. The target keeps its value when nothing matches.
 void T_Spirex::WireTableWalk(T_Spirex& w, TNumEditX* target, const QString& diameterText)
 {
-    const QString insulation = w.sComboBox2->currentText();
+    // Column 0 is the bare diameter, 1 to 4 the insulation types in the list's order.
+    const int column = std::min(w.OfferedInsulation(), 4);
     for (int r = 0; r < WireTableRows; ++r) {
         if (!SameText(GeneralFormat(WireTable[r][0]), diameterText))
             continue;
-        for (int column = 0; column < w.sComboBox2->count() && column < 5; ++column)
-            if (SameText(w.sComboBox2->itemText(column), insulation)) {
-                target->SetValue(WireTable[r][column] / InitMeasure.dwLengthMultiplier);
-                if (column > 0) // an insulation's diameter, not the bare one copied
-                    w.SuggestionSetFor(WireTable[r][0]);
-            }
+        w.ShowValue(target, WireTable[r][column] / InitMeasure.dwLengthMultiplier);
+        if (column > 0) // an insulation's diameter, not the bare one copied
+            w.SuggestionSetFor(WireTable[r][0]);
     }
 }
 
@@ -101,7 +84,7 @@ bool T_Spirex::HasBareDiameterRow(const T_Spirex& w)
     return Describe(w.FormCoil).coil.bareRow != 0 && CoilVariant(w) == 0;
 }
 
-void T_Spirex::InsulationListVisibility(T_Spirex& w) { w.sComboBox1->setVisible(w.sComboBox2->currentIndex() > 0); }
+void T_Spirex::InsulationListVisibility(T_Spirex& w) { w.sComboBox1->setVisible(w.OfferedInsulation() > 0); }
 
 // ---------------------------------------------------------------------------------------------
 // Leaving and entering the edits
@@ -112,30 +95,25 @@ void T_Spirex::NumEditX2Exit()
 {
     // The insulated diameter is never below the bare one: the other edit follows, and what it
     // now shows is stored too.
-    const bool raised = FormCoil == coilform::Pitched && NumEditX3->Value() < NumEditX2->Value();
-    if (raised)
-        NumEditX3->SetValue(NumEditX2->Value());
+    if (FormCoil == coilform::Pitched && NumEditX3->Value() < NumEditX2->Value())
+        ShowValue(NumEditX3, NumEditX2->Value());
     if (FormCoil == coilform::SquareSpiral || FormCoil == coilform::PcbSpiral)
         SuggestionSetFor(Mm(NumEditX1));
     StoreRow(*this, 2);
-    if (raised)
-        StoreRow(*this, 3);
 }
 
 void T_Spirex::NumEditX3Exit()
 {
     const bool lowered = (FormCoil == coilform::Pitched || FormCoil == coilform::Polygon)
         && NumEditX3->Value() < NumEditX2->Value();
-    if (lowered)
-        NumEditX2->SetValue(NumEditX3->Value());
+    if (lowered) {
+        ShowValue(NumEditX2, NumEditX3->Value());
+        SetListToBareDiameter();
+    }
     // Without a bare-diameter row (by winding length) the value belongs to the one d holds.
     if (coilform::IsSingleLayer(FormCoil))
         SuggestionSetFor(HasBareDiameterRow(*this) ? Mm(NumEditX2) : static_cast<long double>(d.Dw1));
     StoreRow(*this, 3);
-    if (lowered) {
-        StoreRow(*this, 2);
-        ListShowsBareDiameter();
-    }
 }
 
 void T_Spirex::NumEditX4Exit()
@@ -165,7 +143,7 @@ void T_Spirex::NumEditX2Enter()
     const long double outer = Mm(NumEditX1);
     if (!MaySuggest(NumEditX2, outer))
         return;
-    NumEditX2->SetValue(NumEditX1->Value() * (FormCoil == coilform::SquareSpiral ? 0.362L : 0.4L));
+    ShowValue(NumEditX2, NumEditX1->Value() * (FormCoil == coilform::SquareSpiral ? 0.362L : 0.4L));
     SuggestionSetFor(outer);
 }
 
@@ -213,7 +191,8 @@ void T_Spirex::SuggestInsulated(TNumEditX* insulated, const TNumEditX* bare)
     const long double bareMm = Mm(bare);
     if (!MaySuggest(insulated, bareMm))
         return;
-    EstimateInsulated(insulated, bare);
+    if (const std::optional<long double> estimate = EstimatedInsulated(bare))
+        ShowValue(insulated, *estimate);
     SuggestionSetFor(bareMm);
 }
 
@@ -296,22 +275,17 @@ void T_Spirex::sComboBox1Change()
         sComboBox1->hide();
         return;
     }
-    TNumEditX* const under = EditUnder(*this, sComboBox1);
-    if (under)
-        under->SetValue(D / mult);
+    if (TNumEditX* const under = EditUnder(*this, sComboBox1))
+        ShowValue(under, D / mult);
     sComboBox1->hide();
     TNumEditX* const insulated = FormCoil == coilform::Multilayer ? NumEditX4
         : coilform::IsSingleLayer(FormCoil)                       ? NumEditX3
                                                                   : nullptr;
     if (insulated) {
-        insulated->SetValue(D / mult);
-        if (insulated == NumEditX3)
-            d.Dw1 = NumEditX2->Value() * mult;
+        ShowValue(insulated, D / mult);
         WireTableWalk(*this, insulated, text);
         InsulationListVisibility(*this);
     }
-    for (const TNumEditX* picked : {under, insulated})
-        StoreEdit(*this, picked);
 }
 
 // Only a pick (activated) sets a wire: a list left without one changes nothing; one opened by a
@@ -322,7 +296,7 @@ void T_Spirex::sComboBox1Exit()
         sComboBox1->hide();
 }
 
-void T_Spirex::ListShowsBareDiameter()
+void T_Spirex::SetListToBareDiameter()
 {
     const int bareRow = Describe(FormCoil).coil.bareRow;
     if (bareRow != 0 && EditUnder(*this, sComboBox1) == Edit(*this, bareRow))
@@ -339,9 +313,8 @@ void T_Spirex::sComboBox2Change()
         d.w_type = index;
         if (index > 0 && HasBareDiameterRow(*this)) {
             TNumEditX* const insulated = FormCoil == coilform::Multilayer ? NumEditX4 : NumEditX3;
-            ListShowsBareDiameter();
+            SetListToBareDiameter();
             WireTableWalk(*this, insulated, ComboText(sComboBox1));
-            StoreEdit(*this, insulated);
         }
     }
     ShowWireChoice();
@@ -385,7 +358,7 @@ void T_Spirex::ShowWireChoice()
     case coilform::FerriteRing: sLabel11->setText(shown); break;
     default: break;
     }
-    if (FormCoil == coilform::Multilayer && sRadioGroup1->ItemIndex() == 1)
+    if (FormCoil == coilform::Multilayer && CoilVariant(*this) == 1)
         sLabel7->setText(TranslateText(QStringLiteral("Ohm")));
 }
 
@@ -405,7 +378,7 @@ __attribute__((no_sanitize("bounds"))) void T_Spirex::sComboBox3Change()
         AWG = gauge;
         const long double diameter = AwgDiameter(AWG);
         if (TNumEditX* under = EditUnder(*this, sComboBox3)) {
-            under->SetValue(diameter / InitMeasure.dwLengthMultiplier);
+            ShowValue(under, diameter / InitMeasure.dwLengthMultiplier);
             for (int row = 1; row <= 7; ++row)
                 if (Edit(*this, row) == under) {
                     void (T_Spirex::*const exits[])() = {&T_Spirex::NumEditX1Exit, &T_Spirex::NumEditX2Exit,

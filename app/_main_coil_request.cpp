@@ -33,13 +33,10 @@ struct Stopped {};
 // gives them.
 class T_Spirex::CoilInputs {
 public:
-    explicit CoilInputs(T_Spirex& w) : W(w), Variant(w.sRadioGroup1->ItemIndex()) {}
+    explicit CoilInputs(T_Spirex& w) : W(w), Variant(CoilVariant(w)) {}
 
-    // Row's edit into its field; the stored value.
-    long double Store(int row)
-    {
-        return FieldStore(W.d, CoilField(W.FormCoil, row, Variant), Edit(W, row)->Value());
-    }
+    // Row's edit into its field, as leaving it does.
+    void Store(int row) { W.StoreShown(Edit(W, row)); }
 
     // The field's stored value and the multiplier it was stored with.
     long double Stored(int row) const { return FieldValue(W.d, CoilField(W.FormCoil, row, Variant)); }
@@ -116,20 +113,13 @@ void T_Spirex::CoilInputs::Read(material& mt, int& wireType)
         case Op::Material: mt = MaterialOfIndex(W.sRadioGroup6->ItemIndex()); break;
         case Op::InsulationLine:
             if (IsRussian(W))
-                Line(LogLine(LineMark::Input, W.sLabel8->text(), W.sComboBox2->currentText()));
+                Line(LogLine(LineMark::Input, W.sLabel8->text(), W.sComboBox2->itemText(W.OfferedInsulation())));
             break;
         case Op::InsulationChoice:
             if (!W.sComboBox2->isHidden())
                 Choice(W.sLabel10->text(), W.sComboBox2->currentText());
             break;
-        case Op::WireTypeFromList: {
-            wireType = 0;
-            const QString text = W.sComboBox2->currentText();
-            for (int i = 0; i < W.sComboBox2->count(); ++i)
-                if (SameText(W.sComboBox2->itemText(i), text))
-                    wireType = i;
-            break;
-        }
+        case Op::WireTypeFromList: wireType = W.OfferedInsulation(); break;
         case Op::SaveVariant:
             W.SettingsIni->WriteInteger(QStringLiteral("SaveData"),
                 QLatin1String(Describe(W.FormCoil).coil.variant.key), Variant);
@@ -141,13 +131,8 @@ void T_Spirex::CoilInputs::Read(material& mt, int& wireType)
             Choice(W.sRadioGroup1->title(), variants.at(Variant));
             if (!W.sPanel9->isHidden() && W.sSpeedButton1)
                 W.sSpeedButton1Click();
-            const auto selected = [](const TRadioGroup* g) {
-                return g && g->ItemIndex() >= 0 && g->ItemIndex() < g->Items().size();
-            };
-            if (selected(W.sRadioGroup2))
-                Line(LogLine(LineMark::Input, W.sRadioGroup2->Items().at(W.sRadioGroup2->ItemIndex())));
-            else if (selected(W.sRadioGroup3))
-                Line(LogLine(LineMark::Input, W.sRadioGroup3->Items().at(W.sRadioGroup3->ItemIndex())));
+            if (const QString core = W.OfferedCore(); !core.isEmpty())
+                Line(LogLine(LineMark::Input, core));
             break;
         }
         case Op::SetRatio: d.pcb_ratio = W.sTrackBar1->value() / 10.0L; break;
@@ -179,6 +164,6 @@ void T_Spirex::sButton1Click()
         } catch (const Stopped&) {
             return;
         }
-        StartCalculation(mt, wireType, sRadioGroup1->ItemIndex());
+        StartCalculation(mt, wireType, CoilVariant(*this));
     });
 }

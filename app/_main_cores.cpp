@@ -135,10 +135,8 @@ void T_Spirex::ChooseCore(T_Spirex& w, TRadioGroup* chosen, const Item (&items)[
         w.sRadioGroup1->SetItemIndex(0);
         w.sRadioGroup1->setEnabled(false);
     }
-    // The core is an input like typed values: the page is rebuilt from d. A core the page
-    // builder restores from the settings stores nothing (StoreRow knows), so that a permeability
-    // typed after the pick stays.
-    StoreCoreRows(w);
+    // The core's values were stored as they came in (LoadCoreData); a core the page builder
+    // restores from the settings stores nothing, so that a permeability typed after the pick stays.
 }
 
 void T_Spirex::StoreCoreRows(T_Spirex& w)
@@ -263,7 +261,7 @@ bool T_Spirex::LoadCoreData(int id)
         values[i] = mathchk::div(values[i], InitMeasure.dwLengthMultiplier);
     for (int i = 0; i < CoreValueCount; ++i)
         if (TNumEditX* edit = CoreEdit(*this, i + 1))
-            edit->SetValue(values[i]);
+            ShowValue(edit, values[i]);
     return true;
 }
 

@@ -346,16 +346,16 @@ material MaterialOfIndex(int index)
     }
 }
 
-void EstimateInsulated(TNumEditX* target, const TNumEditX* source)
+std::optional<long double> EstimatedInsulated(const TNumEditX* source)
 {
     const long double len = InitMeasure.dwLengthMultiplier;
     const long double bare = source->Value() * len;
     if (!(bare > 0.0L) || len == 0.0L)
-        return;
+        return std::nullopt;
     try {
-        target->SetValue(InsulatedDiameter(bare) / len);
+        return InsulatedDiameter(bare) / len;
     } catch (const std::exception&) {
-        // an estimate that cannot be formed is simply not offered
+        return std::nullopt; // an estimate that cannot be formed is simply not offered
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/_coil_form.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -71,8 +72,8 @@ const SuggestionPair* SuggestionPairOf(int form);
 material MaterialOfIndex(int index);
 
 // The insulated diameter estimated from the bare one, both in the display unit. No bare diameter
-// yet (or one the estimate cannot take): the target keeps what it holds.
-void EstimateInsulated(TNumEditX* target, const TNumEditX* source);
+// yet (or one the estimate cannot take): none.
+std::optional<long double> EstimatedInsulated(const TNumEditX* bare);
 
 // ---------------------------------------------------------------------------------------------
 // Panel geometry, both tabs (relative to the tab's panel)

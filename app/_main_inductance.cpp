@@ -199,7 +199,7 @@ void T_Spirex::BuildInductancePanel()
     }
 
     for (const InductanceRow& def : rows)
-        InductanceRowOf(*this, def.row).edit->SetValue(FieldShown(d, def.field));
+        ShowValue(InductanceRowOf(*this, def.row).edit, FieldShown(d, def.field));
     if (tab.variant)
         sRadioGroup4Click();
 
@@ -218,7 +218,7 @@ void T_Spirex::sRadioGroup4Click()
     const InductanceRow* def = FindRow(coilform::Multilayer, index, 4);
     if ((index == 0 || index == 1) && def) {
         const InductanceRowWidgets r = InductanceRowOf(*this, 4);
-        r.edit->SetValue(FieldShown(d, def->field));
+        ShowValue(r.edit, FieldShown(d, def->field));
         SetLocalizedCaption(r.caption, def->captionId);
         r.unit->setText(UnitText(*this, def->field.conv)); // the length unit, or "Ohm"
     }
@@ -232,19 +232,14 @@ void T_Spirex::InductanceRowExit(int row)
 {
     if (FBuildingInductance)
         return;
-    // The insulated diameter is never below the bare one: the other edit follows, and what it now
-    // shows is stored too.
-    int follower = 0;
+    // The insulated diameter is never below the bare one: the other edit follows.
     if (FormCoil == coilform::Pitched && NumEditX11->Value() < NumEditX10->Value()) {
-        if (row == 2) {
-            NumEditX11->SetValue(NumEditX10->Value());
-            follower = 3;
-        } else if (row == 3) {
-            NumEditX10->SetValue(NumEditX11->Value());
-            follower = 2;
-        }
+        if (row == 2)
+            Guarded([this] { ShowValue(NumEditX11, NumEditX10->Value()); });
+        else if (row == 3)
+            Guarded([this] { ShowValue(NumEditX10, NumEditX11->Value()); });
     }
-    const int variant = sRadioGroup4->ItemIndex();
+    const int variant = InductanceVariant();
     const InductanceRow* def = FindRow(FormCoil, variant, row);
     // A suggested field left as typed belongs to its source's value: the source's edit, or what
     // d holds where the variant has none (the multilayer coil by resistance).
@@ -256,9 +251,7 @@ void T_Spirex::InductanceRowExit(int row)
                 sourceMm = InductanceRowOf(*this, r.row).edit->Value() * InitMeasure.dwLengthMultiplier;
         SuggestionSetFor(sourceMm);
     }
-    for (const int stored : {row, follower})
-        if (const InductanceRow* r = FindRow(FormCoil, variant, stored))
-            Guarded([&] { FieldStore(d, r->field, InductanceRowOf(*this, stored).edit->Value()); });
+    Guarded([&] { StoreShown(InductanceRowOf(*this, row).edit); });
 }
 
 void T_Spirex::NumEditX9Exit() { InductanceRowExit(1); }
@@ -281,7 +274,7 @@ void T_Spirex::NumEditX11Enter()
 void T_Spirex::NumEditX13Enter()
 {
     // Only the wire variant has a bare diameter in row 4 to estimate from.
-    if (IsRussian(*this) || FormCoil != coilform::Multilayer || sRadioGroup4->ItemIndex() != 0)
+    if (IsRussian(*this) || FormCoil != coilform::Multilayer || InductanceVariant() != 0)
         return;
     SuggestInsulated(NumEditX13, NumEditX12);
 }
@@ -292,11 +285,11 @@ void T_Spirex::NumEditX13Enter()
 bool T_Spirex::InductanceInputStep(material& mt)
 {
     const InductanceTab& tab = Describe(FormCoil).inductance;
-    const std::vector<InductanceRow>& rows = FormRows(FormCoil, sRadioGroup4->ItemIndex());
+    const std::vector<InductanceRow>& rows = FormRows(FormCoil, InductanceVariant());
     if (rows.empty())
         return true;
     for (const InductanceRow& def : rows)
-        FieldStore(d, def.field, InductanceRowOf(*this, def.row).edit->Value());
+        StoreShown(InductanceRowOf(*this, def.row).edit);
 
     const auto stops = [this](const Check& c) {
         if (!c.failed || !c.failed(d))
@@ -347,7 +340,7 @@ void T_Spirex::sButton2Click()
         ShowErrorBox(TranslateText(QStringLiteral("Wrong data was entered")));
     }
     if (go) {
-        StartCalculation(mt, 0, sRadioGroup4->ItemIndex());
+        StartCalculation(mt, 0, InductanceVariant());
         LogScrollToEnd();
     }
     unsetCursor();

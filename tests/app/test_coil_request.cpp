@@ -375,9 +375,9 @@ TEST_F(CoilRequestTest, PotCoreStoresItsVariantFirst)
 {
     T_Spirex& w = Open();
     Select(7, 100);
+    Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(1);
     for (int row = 1; row <= 7; ++row)
         Edit(row)->SetValue(10 + row);
-    Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(1);
     Calculate();
     EXPECT_EQ(Ini().ReadInteger("SaveData", "Initial Data7", 0), 1);
     EXPECT_EQ(LogLines()[11], "\tCalculation method: Method 2");
