@@ -147,6 +147,7 @@ void T_Spirex::sButton1Click()
 {
     if (FCalculating)
         return; // the running calculation's report still belongs to the last block
+    TakeTypedValue(); // a click that takes no focus still reads what is being typed
     // The default cursor comes back on every way out.
     struct Hourglass {
         QWidget* w;

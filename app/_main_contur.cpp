@@ -131,6 +131,7 @@ void T_Spirex::sBitBtn1Click()
 {
     if (FCalculating)
         return; // a coil's report is still to come into the last block
+    TakeTypedValue(); // a click that takes no focus still reads what is being typed
     OpenResultBlock(false);
 
     // One guarded block from the inputs to the impedance: a circuit that cannot be solved, or

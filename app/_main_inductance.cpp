@@ -330,6 +330,7 @@ void T_Spirex::sButton2Click()
 {
     if (FCalculating)
         return; // the running calculation's report still belongs to the last block
+    TakeTypedValue(); // a click that takes no focus still reads what is being typed
     material mt = Al;
     bool go = false;
     try {

@@ -243,3 +243,33 @@ TEST_F(ShownStoredTest, SidesLeftShowTheWholeNumberStored)
         EXPECT_EQ(Named(c.edit)->text(), QString::number(c.stored));
     }
 }
+
+// Calculate pressed without taking the focus (a style's flat button, a shortcut) reads the number
+// still being typed, as leaving its edit would.
+TEST_F(ShownStoredTest, CalculateReadsTheNumberBeingTyped)
+{
+    const struct {
+        int page;
+        const char* edit;
+        const char* button;
+    } cases[] = {{0, "NumEditX1", "sButton1"}, {1, "NumEditX9", "sButton2"}, {2, "NumEditX15", "sBitBtn1"}};
+    RecordingSpirex& w = Open();
+    Activate();
+    w.d.D1 = 10;
+    w.d.Dw1 = w.d.k1 = 0.5L;
+    w.d.w = 20;
+    w.d.Frequency = 3.5L;
+    w.d.Capacity = 100;
+    w.d.Induct = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        SelectPage(1, c.page);
+        Named(c.edit)->setFocus();
+        Named(c.edit)->selectAll();
+        QTest::keyClicks(Named(c.edit), "25");
+        Control<QPushButton>(w, c.button)->click();
+        WaitForReport();
+        const QString block = LastBlock().join(QLatin1Char('\n'));
+        EXPECT_TRUE(block.contains(QStringLiteral(": 25"))) << block.toStdString();
+    }
+}
