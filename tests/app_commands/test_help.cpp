@@ -1,8 +1,9 @@
-// Help pages: the address opened for each language, tab and coil form, and the pages laid out
-// beside the program.
+// Help pages: the address opened for each language, tab and coil form, the pages laid out beside
+// the program, and the box when the desktop's launcher does not show one.
 #include "tests/app/AppFixture.h"
 #include "QtPrinters.h"
 #include "tests/app/UrlCatcher.h"
+#include "shared/HelpPage.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -153,3 +154,49 @@ TEST_F(HelpTest, MenuShortcutAndToolbarButtonOpenHelp)
         EXPECT_TRUE(url.toLocalFile().endsWith(QLatin1String("/Help/en/single-layer-coil.html"))) << url.toString().toStdString();
 }
 
+
+// A launcher that shows nothing and says so by its exit status (xdg-open's 3: no program for the
+// page), or that cannot start at all, gets the box that names the page; one that exits 0 gets none.
+TEST_F(HelpTest, ALauncherThatFailsGetsTheBoxThatNamesThePage)
+{
+    T_Spirex& w = Start();
+    w.Lang = QStringLiteral("ENGLISH");
+    Control<QTabWidget>(w, "sPageControl1")->setCurrentIndex(0);
+    w.FormCoil = 1;
+    const QString page = Folder + QStringLiteral("Help/en/single-layer-coil.html");
+    const QString box = QStringLiteral("The help page could not be shown. Open it by hand:\n") + QDir::toNativeSeparators(page);
+    struct Case {
+        const char* launcher;
+        int status; // -1: no such program
+        bool shown;
+    };
+    const Case cases[] = {{"no-method", 3, false}, {"missing", -1, false}, {"shows", 0, true}};
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    struct Restore {
+        ~Restore() { SetHelpLauncher(std::nullopt); }
+    } restore;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.launcher);
+        // The launcher writes the argument it was given beside itself.
+        const QString program = bin.filePath(QLatin1String(c.launcher));
+        if (c.status >= 0) {
+            QFile script(program);
+            ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$0.page\"\nexit " + QByteArray::number(c.status) + "\n");
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        SetHelpLauncher(program);
+        Urls.Urls.clear();
+        Control<QAction>(w, "Help2")->trigger();
+        EXPECT_EQ(Boxes.Texts, c.shown ? QStringList() : QStringList{box});
+        Boxes.Clear();
+        EXPECT_TRUE(Urls.Urls.isEmpty());
+        if (c.status >= 0) {
+            QFile given(program + QStringLiteral(".page"));
+            ASSERT_TRUE(given.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QString::fromUtf8(given.readAll()), page);
+        }
+    }
+}

@@ -5,9 +5,12 @@
 //
 // Build and run (not part of the default build):
 //   cmake --build build --target spirex_pitch_accuracy && build/tools/spirex_pitch_accuracy [D/d ...]
-// The arguments are the former diameter over the bare wire diameter, 5 (wire D/5) when none are
-// given; the help's other columns are 100 50 30 (thinner than D/20) and 20 16 15 12 (D/20 to D/12).
-// The range is the help's: formers of 5, 10, 20 and 50 mm, 2 to 200 whole turns, windings
+// Without arguments it measures the page's columns over the wire each names: D/100 to D/20,
+// D/20 to D/12 and D/5, the wire stepped evenly in d/D from one bound to the other. Each
+// argument, the former diameter over the bare wire diameter, is a column of that one wire (the
+// figures of the text below the table: 50 30 20). Each row is measured over its band of p/d in
+// steps of 0.05.
+// The range is the page's: formers of 5, 10, 20 and 50 mm, 2 to 200 whole turns, windings
 // ((N + 1)·p, the program's winding length) up to 15 former diameters, bare wire (k = d), so both
 // models see the same diameter through the wire centres D + d. Each row prints the smallest and
 // the largest deviation with the coil that gives it, for all turns and split at 10 turns.
@@ -184,27 +187,57 @@ void SelfChecks()
 
 struct Extreme {
     Real dev = 0;
-    Real D = 0, pd = 0;
+    Real D = 0, ratio = 0, pd = 0;
     int N = 0;
 };
 
 struct Range {
     Extreme lo{1e9L}, hi{-1e9L};
-    void Add(Real dev, Real D, Real pd, int N)
+    void Add(const Extreme& e)
     {
-        if (dev < lo.dev)
-            lo = {dev, D, pd, N};
-        if (dev > hi.dev)
-            hi = {dev, D, pd, N};
+        if (e.dev < lo.dev)
+            lo = e;
+        if (e.dev > hi.dev)
+            hi = e;
     }
 };
 
 void Print(const char* what, const Range& r)
 {
-    std::printf("  %-10s %+8.3Lf … %+8.3Lf %%   (low: D %g, p/d %.2Lf, N %d; high: D %g, p/d %.2Lf, N %d)\n", what,
-                r.lo.dev, r.hi.dev, static_cast<double>(r.lo.D), r.lo.pd, r.lo.N, static_cast<double>(r.hi.D),
-                r.hi.pd, r.hi.N);
+    std::printf("  %-10s %+8.3Lf … %+8.3Lf %%   (low: D %g, D/%.1Lf, p/d %.2Lf, N %d; high: D %g, D/%.1Lf, p/d %.2Lf, N %d)\n",
+                what, r.lo.dev, r.hi.dev, static_cast<double>(r.lo.D), r.lo.ratio, r.lo.pd, r.lo.N,
+                static_cast<double>(r.hi.D), r.hi.ratio, r.hi.pd, r.hi.N);
 }
+
+// A column of the page: the wire from D/thinnest to D/thickest, steps + 1 wires even in d/D.
+struct Column {
+    std::string name;
+    Real thinnest, thickest;
+    int steps;
+    std::vector<Real> Ratios() const
+    {
+        std::vector<Real> r;
+        for (int i = 0; i <= steps; ++i) {
+            const Real share = steps ? static_cast<Real>(i) / steps : 0;
+            r.push_back(1 / (1 / thinnest + share * (1 / thickest - 1 / thinnest)));
+        }
+        return r;
+    }
+};
+
+// A row of the page: p/d from the first to the last, in steps of 0.05.
+struct Row {
+    const char* name;
+    Real first, last;
+    std::vector<Real> Pitches() const
+    {
+        std::vector<Real> pd;
+        const int steps = static_cast<int>(std::lround((last - first) / 0.05L));
+        for (int i = 0; i <= steps; ++i)
+            pd.push_back(first + i * 0.05L);
+        return pd;
+    }
+};
 
 } // namespace
 
@@ -213,50 +246,53 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // Results unrounded (PitchedInductance rounds to this many decimals).
     InitMeasure.dwAccuracy = 15;
-    std::vector<Real> ratios;
-    for (int i = 1; i < argc; ++i)
-        ratios.push_back(std::strtold(argv[i], nullptr));
-    if (ratios.empty())
-        ratios.push_back(5);
+    std::vector<Column> columns;
+    for (int i = 1; i < argc; ++i) {
+        char* end = nullptr;
+        const Real ratio = std::strtold(argv[i], &end);
+        if (end == argv[i] || *end || !(ratio >= 2 && ratio <= 1000)) {
+            std::fprintf(stderr, "%s: not a former diameter over a wire diameter from 2 to 1000\n", argv[i]);
+            return 2;
+        }
+        columns.push_back({std::string("D/") + argv[i], ratio, ratio, 0});
+    }
+    if (columns.empty())
+        columns = {{"D/100 to D/20", 100, 20, 16}, {"D/20 to D/12", 20, 12, 8}, {"D/5", 5, 5, 0}};
 
     SelfChecks();
 
-    // The rows of the help's table, p/d in steps of 0.1; "about 2" is measured at 2 exactly.
-    struct Row {
-        const char* name;
-        std::vector<Real> pd;
-    };
     const Row rows[] = {
-        {"1.5–1.8", {1.5L, 1.6L, 1.7L, 1.8L}},
-        {"about 2", {2.0L}},
-        {"2.5–2.8", {2.5L, 2.6L, 2.7L, 2.8L}},
-        {"3.2–4", {3.2L, 3.3L, 3.4L, 3.5L, 3.6L, 3.7L, 3.8L, 3.9L, 4.0L}},
+        {"1.5–1.8", 1.5L, 1.8L},
+        {"1.9–2.1", 1.9L, 2.1L},
+        {"2.5–2.8", 2.5L, 2.8L},
+        {"3.2–4", 3.2L, 4.0L},
     };
     const Real formers[] = {5, 10, 20, 50};
     constexpr int MaxTurns = 200;
     constexpr Real MaxLengthInFormers = 15;
 
-    for (Real ratio : ratios) {
-        std::printf("\nWire D/%g: program over ring sum − 1\n", static_cast<double>(ratio));
+    for (const Column& column : columns) {
+        std::printf("\nWire %s: program over ring sum − 1\n", column.name.c_str());
         for (const Row& row : rows) {
             Range all, few, many;
-            for (Real pd : row.pd) {
-                // The ring sum is proportional to the size: one per shape, scaled to each former.
-                const Real D = 1, d = D / ratio, p = pd * d;
-                const int turns = std::min<int>(MaxTurns, static_cast<int>(MaxLengthInFormers * D / p - 1 + 1e-9L));
-                if (turns < 2)
-                    continue;
-                const RingCoil ring = MakeRingCoil((D + d) / 2, d / 2, p, turns);
-                for (Real former : formers)
-                    for (int N = 2; N <= turns; ++N) {
-                        const Real ref = RingSum(ring, N) * former;
-                        const Real wire = former / ratio;
-                        const Real prog = PitchedInductance(former, wire, wire, pd * wire, N);
-                        const Real dev = 100 * (prog / ref - 1);
-                        all.Add(dev, former, pd, N);
-                        (N < 10 ? few : many).Add(dev, former, pd, N);
-                    }
-            }
+            for (Real ratio : column.Ratios())
+                for (Real pd : row.Pitches()) {
+                    // The ring sum is proportional to the size: one per shape, scaled to each former.
+                    const Real D = 1, d = D / ratio, p = pd * d;
+                    const int turns = std::min<int>(MaxTurns, static_cast<int>(MaxLengthInFormers * D / p - 1 + 1e-9L));
+                    if (turns < 2)
+                        continue;
+                    const RingCoil ring = MakeRingCoil((D + d) / 2, d / 2, p, turns);
+                    for (Real former : formers)
+                        for (int N = 2; N <= turns; ++N) {
+                            const Real ref = RingSum(ring, N) * former;
+                            const Real wire = former / ratio;
+                            const Real prog = PitchedInductance(former, wire, wire, pd * wire, N);
+                            const Extreme e{100 * (prog / ref - 1), former, ratio, pd, N};
+                            all.Add(e);
+                            (N < 10 ? few : many).Add(e);
+                        }
+                }
             std::printf("p/d %s\n", row.name);
             Print("all turns", all);
             Print("N < 10", few);
