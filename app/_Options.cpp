@@ -239,8 +239,8 @@ void TfmOptions::FormCreate()
     sFontComboBox1->setCurrentText(_Spirex->fntFamily);
     sSpinEdit2->setValue(_Spirex->fntEditSize);
     sFontComboBox2->setCurrentText(_Spirex->fntEditFamily);
-    if (_Spirex->SettingsIni)
-        sCheckBox4->setChecked(_Spirex->SettingsIni->ReadBool(QStringLiteral("SaveData"), QStringLiteral("SkinEnable"), false));
+    // Skins as the window shows them: the settings may have been erased since it read them.
+    sCheckBox4->setChecked(_Spirex->SkinsOn());
     FFilling = false;
 }
 
@@ -288,10 +288,10 @@ void TfmOptions::FormShow()
         combos[q]->setCurrentIndex(index >= 0 ? index : combos[q]->findText(unit, Qt::MatchFixedString));
     }
 
-    // 7. The log toggles.
-    if (ini) {
-        sCheckBox2->setChecked(ini->ReadBool(save, QStringLiteral("Print_Image"), true));
-        sCheckBox3->setChecked(ini->ReadBool(save, QStringLiteral("Add_Result"), true));
+    // 7. The log toggles as the toolbar holds them, whatever the settings hold now.
+    if (_Spirex) {
+        sCheckBox2->setChecked(_Spirex->bSetImage->isChecked());
+        sCheckBox3->setChecked(_Spirex->tbAddResult->isChecked());
     }
 
     // 8. The wire system and the length unit in use.

@@ -904,7 +904,17 @@ void T_Spirex::LoadMeasureUnits()
         }
     }
 
-    // Fills a unit drop-down with the translated list and selects the stored unit (the last
+    // A number of decimals beyond what the options window offers (a hand-edited file) is held
+    // to 0 to 8.
+    const int accuracy = SettingsIni->ReadInteger(measurement, QStringLiteral("Default_accuracy"), DefaultAccuracy);
+    InitMeasure.dwAccuracy = static_cast<uint32_t>(qBound(0, accuracy, MaxAccuracy));
+    ShowMeasureUnits();
+}
+
+void T_Spirex::ShowMeasureUnits()
+{
+    using namespace units;
+    // Fills a unit drop-down with the translated list and selects the unit in use (the last
     // matching item wins).
     auto fill = [this](QComboBox* combo, const UnitQuantity& q) {
         const QSignalBlocker quiet(combo);
@@ -933,11 +943,6 @@ void T_Spirex::LoadMeasureUnits()
         sLabel30->setText(TranslateText(InitMeasure.*(row[1]->name)));
         sLabel31->setText(TranslateText(InitMeasure.*(row[2]->name)));
     }
-
-    // A number of decimals beyond what the options window offers (a hand-edited file) is held
-    // to 0 to 8.
-    const int accuracy = SettingsIni->ReadInteger(measurement, QStringLiteral("Default_accuracy"), DefaultAccuracy);
-    InitMeasure.dwAccuracy = static_cast<uint32_t>(qBound(0, accuracy, MaxAccuracy));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -87,7 +87,11 @@ public:
     // --- Settings: [Data] and the units of measure ---
     void LoadInputData();
     void SaveInputData();
+    // Reads the units and decimals from the settings into InitMeasure, then shows them.
     void LoadMeasureUnits();
+    // The unit drop-downs and labels at the units in use, without reading the settings: the
+    // units stay until the next start, even when "To null initial data" erased them.
+    void ShowMeasureUnits();
 
     // --- Languages ---
     // The English captions of the coil forms, the keys of their translations.
@@ -127,6 +131,7 @@ public:
     // --- What the options and about windows run and set (app/_Options.cpp, app/_AboutWnd.cpp) ---
     void ShowActivePage();
     void Checkforupdate2Click();
+    bool SkinsOn() const; // skins as the window shows them, whatever the settings hold now
     QMenu* Skins1;
     QAction* Checkforupdate2;
     QAction* CheckforPluginUpdate;

@@ -406,6 +406,8 @@ void T_Spirex::sTrackBar1Change() { d.ws_ratio = sTrackBar1->value(); }
 
 void T_Spirex::onullinitialdata1Click()
 {
+    if (FCalculating)
+        return;
     // D8_W, D8_s, ws_ratio and pcb_ratio are kept.
     d.Induct = 0;
     d.Capacity = 0;

@@ -112,7 +112,7 @@ void T_Spirex::sRadioGroup5Click()
         NumEditX16->SetValue(d.*lower.field / UnitMultiplier(lower));
     }
     SettingsIni->WriteInteger(SaveData, CircuitInit, index);
-    LoadMeasureUnits();
+    ShowMeasureUnits();
 }
 
 void T_Spirex::NumEditX15Exit()

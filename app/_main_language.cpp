@@ -269,6 +269,8 @@ void T_Spirex::ShowSkin()
     SetBarColors();
 }
 
+bool T_Spirex::SkinsOn() const { return sSkinManager1 && sSkinManager1->Active(); }
+
 void T_Spirex::SkinItemClick(QAction* Sender)
 {
     Guarded([this, Sender] {

@@ -108,6 +108,8 @@ void T_Spirex::StartCalculation(material mt, int wireType, int gParam)
     sPanel1->setEnabled(false);
     sPanel2->setEnabled(false);
     sPanel5->setEnabled(false);
+    // The erase would be undone by the report's record, which hands the old inputs back.
+    onullinitialdata1->setEnabled(false);
     FCalculating = true;
     FWorker = new TThreadCalculate(false, d, InitMeasure, FormCoil, mt, wireType, gParam,
                                    sPageControl1->currentIndex(), this, ReportView(*this));
@@ -145,6 +147,7 @@ void T_Spirex::GiveWindowBack(bool waitHiddenLast)
     sPanel1->setEnabled(true);
     sPanel2->setEnabled(true);
     sPanel5->setEnabled(true);
+    onullinitialdata1->setEnabled(true);
     if (waitHiddenLast)
         hideWait();
     FCalculating = false;

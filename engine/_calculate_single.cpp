@@ -29,9 +29,13 @@ constexpr long double DiameterResolution = 1e-9L;
 // can only end in a wire of atoms, after turns searches of up to billions of turns each.
 constexpr long double ThinnestWire = 0.001L;
 
-// A loop is wound only around something: its diameter must be above its wire's, by more than a
-// decimal typed or shown can tell. (Then 8·Dl/d > 8 and its inductance is positive.)
-bool WiderThanItsWire(long double Dl, long double d) { return Dl > d * (1.0L + 1e-12L); }
+// Relative slack of a loop's diameter over its wire's: more than a decimal typed or shown can
+// tell, so that a loop shown as wide as its wire is refused.
+constexpr long double LoopWireSlack = 1e-12L;
+
+// A loop is wound only around something: its diameter must be above its wire's, by more than
+// LoopWireSlack. (Then 8·Dl/d > 8 and its inductance is positive.)
+bool WiderThanItsWire(long double Dl, long double d) { return Dl > d * (1.0L + LoopWireSlack); }
 
 long double ArcSin(long double x)
 {

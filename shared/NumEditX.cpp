@@ -187,6 +187,7 @@ TNumEditX::TNumEditX(QWidget* parent) : TNumEditX(parent, kBuiltOlderRevision) {
 TNumEditX::TNumEditX(QWidget* parent, bool olderRevision)
     : QLineEdit(parent), FOlderRevision(olderRevision)
 {
+    setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!FWritingText)
             FTyped = true;

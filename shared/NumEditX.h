@@ -1,7 +1,10 @@
 #pragma once
 // Single-line edit for every number typed into the program and its plug-ins: a value beside
 // the text, only number characters let in, the text kept in the locale's number format while
-// the user types, and the text turned into the value when the focus leaves the edit.
+// the user types. The text is only the value rounded for showing: an edit left without typing
+// keeps its value to the bit, and only a typed text is read back into the value (when the edit
+// is left, or by Commit()). Dropped text is refused: a drop puts text into an edit without
+// entering it, and no leaving would ever read it back.
 //
 // The decimal and thousands separators are those of QLocale() (the default locale), read at
 // each use. The edit has no change signal of its own: callers read Value() and react to

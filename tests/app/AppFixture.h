@@ -1,6 +1,7 @@
 #pragma once
 // A temporary program folder per test, the main window driven offscreen, and error boxes
 // answered and recorded as they come up.
+#include "app/_Options.h"
 #include "app/_main.h"
 #include "engine/_const.h"
 #include "platform/TIniFile.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -153,6 +155,25 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
         QApplication::processEvents();
         return *Window;
+    }
+
+    // Types a text into an edit and leaves it for another control.
+    static void TypeAndLeave(TNumEditX* edit, const QString& text, QWidget* next)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        next->setFocus();
+    }
+
+    // Options opened, changed as a user changes them, and closed with OK.
+    void OptionsOk(const std::function<void(TfmOptions&)>& change = {})
+    {
+        TfmOptions options(Window.get());
+        options.show();
+        if (change)
+            change(options);
+        options.sBitBtn1->click();
     }
 
     // The items of Customize > Language and Customize > Skins: each menu holds nothing else.

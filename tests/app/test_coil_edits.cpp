@@ -3,13 +3,14 @@
 // "To null initial data".
 #include "test_coil_fixture.h"
 
-#include "app/_Options.h"
 #include "engine/Mathematics.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSlider>
@@ -51,23 +52,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
     }
 
-    // Types a text into an edit and leaves it for another control.
-    static void TypeAndLeave(TNumEditX* edit, const QString& text, QWidget* next)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        next->setFocus();
-    }
-
-    // Options opened and closed with OK: the page is rebuilt from what is stored.
-    void OptionsOk()
-    {
-        TfmOptions options(Window.get());
-        options.show();
-        options.sBitBtn1->click();
-    }
-
     // What a drop-down shows: its item, or the placeholder standing for a text that is none.
     static QString ListText(const QComboBox* c) { return c->currentIndex() >= 0 ? c->currentText() : c->placeholderText(); }
 
@@ -101,6 +85,28 @@ TEST_F(CoilEditsTest, TypingTheWantedInductance)
     Control<TNumEditX>(w, "NumEditX1")->setFocus();
     EXPECT_FALSE(Control<QPushButton>(w, "sButton1")->isEnabled());
     EXPECT_EQ(static_cast<long double>(w.d.Induct), 0.0L);
+}
+
+// A text dragged from the log onto an edit is refused: the edit goes on showing the value
+// Calculate uses, and leaving it stores no text the user never typed.
+TEST_F(CoilEditsTest, ATextDroppedOnAnEditIsRefused)
+{
+    T_Spirex& w = Open();
+    Activate();
+    w.d.Dm = 10;
+    Select(coilform::Multilayer);
+    QMimeData fromLog;
+    fromLog.setText(QStringLiteral("33"));
+    const QPoint at = Edit(1)->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &fromLog, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Edit(1), &enter);
+    QDropEvent drop(at, Qt::CopyAction, &fromLog, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Edit(1), &drop);
+    EXPECT_EQ(Edit(1)->text(), "10");
+    Edit(1)->setFocus();
+    Edit(2)->setFocus();
+    EXPECT_EQ(static_cast<long double>(w.d.Dm), 10.0L);
+    EXPECT_EQ(Edit(1)->text(), "10");
 }
 
 // The emptied box writes its value back when it is left, and Calculate comes back with it; a
@@ -677,11 +683,6 @@ TEST_F(CoilEditsTest, InsulationTypeTakesTheWireTable)
 // rebuilds the page from what is stored, brings them back.
 TEST_F(CoilEditsTest, APickedWireAndAChosenMethodSurviveOptionsOk)
 {
-    const auto optionsOk = [this] {
-        TfmOptions options(Window.get());
-        options.show();
-        options.sBitBtn1->click();
-    };
     {
         SCOPED_TRACE("a wire picked from the list");
         T_Spirex& w = Open("RUSSIAN");
@@ -696,7 +697,7 @@ TEST_F(CoilEditsTest, APickedWireAndAChosenMethodSurviveOptionsOk)
         Pick(Control<QComboBox>(w, "sComboBox1"), "0.5");
         const long double insulated = Edit(3)->Value();
         ASSERT_GT(insulated, 0.5L);
-        optionsOk();
+        OptionsOk();
         EXPECT_EQ(Edit(2)->Value(), 0.5L);
         EXPECT_EQ(Edit(3)->Value(), insulated);
         Calculate();
@@ -711,7 +712,7 @@ TEST_F(CoilEditsTest, APickedWireAndAChosenMethodSurviveOptionsOk)
         T_Spirex& w = Open();
         Select(7, 100);
         Control<TRadioGroup>(w, "sRadioGroup1")->SetItemIndex(1);
-        optionsOk();
+        OptionsOk();
         EXPECT_EQ(Control<TRadioGroup>(w, "sRadioGroup1")->ItemIndex(), 1);
     }
 }

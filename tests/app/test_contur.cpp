@@ -44,13 +44,8 @@ protected:
     // Types the two values key by key and leaves the edits for the Calculate button.
     void TypeBoth(T_Spirex& w, const QString& first, const QString& second)
     {
-        for (const auto& [name, text] : {std::pair{"NumEditX15", first}, std::pair{"NumEditX16", second}}) {
-            auto* edit = Control<TNumEditX>(w, name);
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClicks(edit, text);
-        }
-        Control<QPushButton>(w, "sBitBtn1")->setFocus();
+        TypeAndLeave(Control<TNumEditX>(w, "NumEditX15"), first, Control<TNumEditX>(w, "NumEditX16"));
+        TypeAndLeave(Control<TNumEditX>(w, "NumEditX16"), second, Control<QPushButton>(w, "sBitBtn1"));
     }
 
 };

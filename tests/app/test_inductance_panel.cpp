@@ -59,15 +59,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
     }
 
-    // Types a text into an edit and leaves it for another control.
-    void TypeAndLeave(TNumEditX* edit, const QString& text, QWidget* next)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        next->setFocus();
-    }
-
     // A user's click on a bar item: the bar takes the focus first.
     void ClickBarItem(int n)
     {

@@ -202,12 +202,7 @@ TEST_F(LanguageTest, SkinsOffKeepThePlainLook)
 TEST_F(LanguageTest, SwitchingSkinsOnAsksToRestartOnce)
 {
     WriteSkin("Blue", "#0000ff");
-    auto ok = [](T_Spirex& window, bool skins) {
-        TfmOptions options(&window);
-        options.show();
-        options.sCheckBox4->setChecked(skins);
-        options.sBitBtn1->click();
-    };
+    const auto ok = [this](bool skins) { OptionsOk([skins](TfmOptions& o) { o.sCheckBox4->setChecked(skins); }); };
     T_Spirex& w = Start();
     // On: the question, answered OK, closes this program as its close button does and then
     // starts it anew, which finds the closing writes on disk.
@@ -221,7 +216,7 @@ TEST_F(LanguageTest, SwitchingSkinsOnAsksToRestartOnce)
         wantedAtRestart = Ini().ReadString("Data", "Induct", "");
         return true;
     };
-    QTimer::singleShot(0, &w, [&] { ok(w, true); });
+    QTimer::singleShot(0, &w, [&] { ok(true); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_EQ(Boxes.Texts, QStringList{"Restart required!\n\rRestart now?"});
     EXPECT_EQ(Started, QStringList{QCoreApplication::applicationFilePath()});
@@ -237,8 +232,8 @@ TEST_F(LanguageTest, SwitchingSkinsOnAsksToRestartOnce)
     EXPECT_TRUE(Control<TSkinManager>(next, "sSkinManager1")->Active());
     EXPECT_TRUE(next.Skins1->menuAction()->isEnabled());
     EXPECT_EQ(static_cast<long double>(next.d.Induct), 47.0L);
-    ok(next, true);
-    ok(next, false);
+    ok(true);
+    ok(false);
     EXPECT_EQ(Boxes.Texts, QStringList());
     EXPECT_FALSE(Control<TSkinManager>(next, "sSkinManager1")->Active());
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
@@ -250,11 +245,10 @@ TEST_F(LanguageTest, FontsOfTheOptionsReachTheLabelsBarAndLog)
     T_Spirex& w = Start();
     EXPECT_EQ(w.font().pointSize(), 8);
     EXPECT_EQ(Control<TRichEdit>(w, "RichEdit1")->font().pointSize(), 8);
-    TfmOptions options(&w);
-    options.show();
-    options.sSpinEdit1->setValue(12);
-    options.sSpinEdit2->setValue(10);
-    options.sBitBtn1->click();
+    OptionsOk([](TfmOptions& o) {
+        o.sSpinEdit1->setValue(12);
+        o.sSpinEdit2->setValue(10);
+    });
     for (const char* name : {"sLabel2", "sLabel3", "sLabel14", "sLabel17", "sLabel28", "sComboBox1", "sComboBox2"})
         EXPECT_EQ(Control<QWidget>(*Window, name)->font().pointSize(), 12) << name;
     EXPECT_EQ(Control<TXPBar>(w, "JvXPBar1")->ItemFont().pointSize(), 12);

@@ -246,7 +246,8 @@ TEST_F(SingleLayer, LoopNotWiderThanItsWireIsRefused)
         EXPECT_GT(LoopDiameterForInductance(0.1L, 0.0001L), 0.1L) << decimals;
         for (const long double D : {0.5L, 1.0L, 1.0L + 1e-14L})
             EXPECT_THROW(LoopInductance(D, 1), EMathError) << double(D) << " " << decimals;
-        EXPECT_GE(LoopInductance(1.001L, 1), 0) << decimals;
+        // Just wider is a loop: L(1.001) = 2.0782985e-4 µH.
+        EXPECT_EQ(LoopInductance(1.001L, 1), RoundTo(2.0782985e-4L, decimals)) << decimals;
     }
 }
 

@@ -240,10 +240,7 @@ TEST_F(CaptionsFit, AfterALanguageSwitch)
         russian->trigger();
         QApplication::processEvents();
         EXPECT_EQ(Lines(ClippedTexts(Window.get()).List), "") << "language";
-        TfmOptions options(Window.get());
-        options.show();
-        options.sSpinEdit1->setValue(12);
-        options.sBitBtn1->click();
+        OptionsOk([](TfmOptions& o) { o.sSpinEdit1->setValue(12); });
         QApplication::processEvents();
         EXPECT_EQ(Lines(ClippedTexts(Window.get()).List), "") << "font";
     }

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QKeySequence>
 #include <QLocale>
+#include <QMimeData>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -389,6 +391,31 @@ TEST(NumEditX, LeavingForAnotherWindowCommitsNothing)
     EXPECT_EQ(f.edit->text(), QStringLiteral("42"));
     EXPECT_EQ(f.edit->Value(), 0.0L);
     EXPECT_EQ(exits, 0);
+}
+
+// A text dragged from elsewhere (the log) onto an edit that does not have the focus would never
+// be committed: both revisions refuse it, and the value and its text stay.
+TEST(NumEditX, DroppedTextIsRefused)
+{
+    for (const bool older : {false, true}) {
+        SCOPED_TRACE(older ? "older revision" : "current revision");
+        NumEditFixture f(QLocale(QLocale::English, QLocale::UnitedStates), older);
+        f.edit->SetValue(10);
+        QMimeData text;
+        text.setText(QStringLiteral("33"));
+        const QPoint at = f.edit->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.edit, &enter);
+        EXPECT_FALSE(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.edit, &drop);
+        EXPECT_FALSE(drop.isAccepted());
+        EXPECT_EQ(f.edit->text(), QStringLiteral("10"));
+        f.Enter();
+        f.Leave();
+        EXPECT_EQ(f.edit->Value(), 10.0L);
+        EXPECT_EQ(f.edit->text(), QStringLiteral("10"));
+    }
 }
 
 TEST(NumEditX, OlderRevisionRegroupsAtEveryKeystroke)
