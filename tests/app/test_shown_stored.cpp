@@ -3,8 +3,6 @@
 // them; an edit a pick list covers takes no typing.
 #include "test_coil_fixture.h"
 
-#include "app/_Options.h"
-
 #include <QComboBox>
 
 namespace {
@@ -30,14 +28,6 @@ protected:
         }
     }
 
-    static void TypeAndLeave(TNumEditX* edit, const QString& text, QWidget* next)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        next->setFocus();
-    }
-
     static void Pick(QComboBox* c, const QString& item)
     {
         const int i = c->findText(item);
@@ -51,13 +41,6 @@ protected:
         QTest::mouseClick(edit, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
         QApplication::processEvents();
         WireList()->hidePopup();
-    }
-
-    void OptionsOk()
-    {
-        TfmOptions options(Window.get());
-        options.show();
-        options.sBitBtn1->click();
     }
 
     // The last block of the log without its numbered first line.
