@@ -362,7 +362,13 @@ void T_Spirex::ShowWireChoice()
         sLabel7->setText(TranslateText(QStringLiteral("Ohm")));
 }
 
-void T_Spirex::sComboBox2Exit() { d.w_type = sComboBox2->currentIndex(); }
+// Only a list in sight is left by the user: a rebuild that hides the focused list (the erase of
+// the initial data) takes its focus, and must not write back the type it showed.
+void T_Spirex::sComboBox2Exit()
+{
+    if (sComboBox2->isVisible())
+        d.w_type = sComboBox2->currentIndex();
+}
 
 // GCC 12's array-bounds instrumentation (-fsanitize=bounds, part of undefined) miscompiles the
 // call through the local array of member-function pointers below: a sanitized build jumps to a

@@ -84,6 +84,7 @@ struct Binding {
     long double stored = 0;       // the field as the edit should show it
     bool whole = false;           // a count of sides, shown exactly
     const Quantity* quantity = nullptr;
+    long double multiplier = 1;   // the edit's unit in the record's
 };
 
 Binding Bind(const TIData& d, const forms::Field& f)
@@ -93,13 +94,13 @@ Binding Bind(const TIData& d, const forms::Field& f)
     if (!f.ext)
         return {QStringLiteral("_n1"), forms::FieldShown(d, f), true, &Sides};
     const NamedField* n = Named(f.ext);
-    return {QLatin1String(n ? n->name : "?"), forms::FieldShown(d, f), false, n ? n->quantity : &Turns};
+    return {QLatin1String(n ? n->name : "?"), forms::FieldShown(d, f), false, n ? n->quantity : &Turns, forms::Multiplier(f.conv)};
 }
 
 Binding BindMeasured(const TIData& d, Extended TIData::*field, long double multiplier)
 {
     const NamedField* n = Named(field);
-    return {QLatin1String(n->name), d.*field / multiplier, false, n->quantity};
+    return {QLatin1String(n->name), d.*field / multiplier, false, n->quantity, multiplier};
 }
 
 bool Near(long double a, long double b) { return a == b || std::fabs(a - b) <= 1e-12L * std::max(std::fabs(a), std::fabs(b)); }
@@ -205,7 +206,8 @@ protected:
         std::vector<std::pair<TNumEditX*, Binding>> edits;
         const auto add = [&](const char* name, const Binding& b) {
             auto* e = C<TNumEditX>(name);
-            if (e->isVisible() && e->isEnabled())
+            // As the window shows it, also once it has closed (a restart reads the page then).
+            if (e->isVisibleTo(&w) && e->isEnabled())
                 edits.push_back({e, b});
         };
         const int form = w.FormCoil;
@@ -312,7 +314,8 @@ protected:
     }
 
     // The page as a person sees it, for a restart to show again: relative to the window, so that
-    // it can be read after the window has closed.
+    // it can be read after the window has closed. A number is taken in the record's unit: the
+    // units erased with the initial data are in use only until the next start.
     QStringList PageShown() const
     {
         const T_Spirex& w = W();
@@ -320,9 +323,16 @@ protected:
         if (Tab() != 2)
             shown << QStringLiteral("form %1").arg(w.FormCoil);
         const auto visible = [&w](const QWidget* c) { return c->isVisibleTo(&w); };
-        for (const TNumEditX* e : w.findChildren<TNumEditX*>())
-            if (visible(e) && !InOwnedDialog(e, w))
-                shown << e->objectName() + QLatin1Char('=') + e->text() + (e->isEnabled() ? QString() : QStringLiteral(" (locked)"));
+        const auto edits = PageEdits();
+        for (const TNumEditX* e : w.findChildren<TNumEditX*>()) {
+            if (!visible(e) || InOwnedDialog(e, w))
+                continue;
+            QString number = e->text();
+            for (const auto& [bound, b] : edits)
+                if (bound == e)
+                    number = Number(e->Value() * b.multiplier);
+            shown << e->objectName() + QLatin1Char('=') + number + (e->isEnabled() ? QString() : QStringLiteral(" (locked)"));
+        }
         // A wire list opened for a pick shows the unit, no value: it goes with the focus.
         for (const char* name : {"sComboBox1", "sComboBox2"})
             if (const auto* c = C<QComboBox>(name); visible(c) && !forms::SameText(forms::ComboText(c), w.TranslateText(QStringLiteral("mm"))))
@@ -389,18 +399,20 @@ protected:
     }
 
     // Presses Calculate and waits for the report. What the calculation takes from the page beside
-    // d (the material, the insulation type read from its list) is what d holds.
+    // d is what d holds (the material) or what the page offers (the insulation type: "Manual"
+    // where the language hides the list).
     void PressCalculate()
     {
         QPushButton* b = CalculateButton();
         const int tab = Tab(), form = W().FormCoil, variant = C<TRadioGroup>("sRadioGroup1")->ItemIndex();
+        const int offeredInsulation = C<QComboBox>("sComboBox2")->isVisible() ? static_cast<int>(W().d.w_type) : 0;
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
         // Before any event runs, the worker has not reported.
         if (const TThreadCalculate* worker = W().Worker(); worker && tab == 0) {
             const TIData& d = W().d;
             for (const forms::Step& s : forms::Describe(form).coil.request[forms::VariantSlot(variant)]) {
-                if (s.op == forms::Op::WireTypeFromList && worker->WireType != d.w_type)
-                    Used << QStringLiteral("the calculation takes insulation %1, d.w_type holds %2").arg(worker->WireType).arg(d.w_type);
+                if (s.op == forms::Op::WireTypeFromList && worker->WireType != offeredInsulation)
+                    Used << QStringLiteral("the calculation takes insulation %1, the page offers %2").arg(worker->WireType).arg(offeredInsulation);
                 if (s.op == forms::Op::Material && worker->mt != forms::MaterialOfIndex(d.w_material))
                     Used << QStringLiteral("the calculation takes material %1, d.w_material holds %2").arg(worker->mt).arg(d.w_material);
             }
@@ -947,7 +959,7 @@ constexpr unsigned SeedCount = 100;
 const WalkSeed FoundPaths[] = {
     {"dropped_text", 97},
     {"null_then_contur_resets_units", 1119},
-    {"null_then_restart_resets_units", 304},
+    {"null_then_restart_in_the_default_units", 304},
     {"insulated_estimate_on_entering", 6574},
     {"multilayer_insulated_estimate_on_entering", 1995},
     {"inductance_tab_insulated_estimate", 743},
