@@ -180,6 +180,13 @@ protected:
     QList<QAction*> LanguageItems() const { return Control<QMenu>(*Window, "Language1")->actions(); }
     QList<QAction*> SkinItems() const { return Window->Skins1->actions(); }
 
+    // Gives the window the focus, so that leaving an edit runs its exit handler.
+    void Activate()
+    {
+        Window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    }
+
     QString Folder;
     std::unique_ptr<T_Spirex> Window;
     BoxWatcher Boxes;

@@ -20,24 +20,6 @@
 
 class CoilEditsTest : public CoilTabFixture {
 protected:
-    // Opens the pick list of a wire-size edit as a right-click does, and closes its popup.
-    void RightClick(TNumEditX* edit)
-    {
-        QTest::mouseClick(edit, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-        QApplication::processEvents();
-        for (QComboBox* c : {Control<QComboBox>(*Window, "sComboBox1"), Control<QComboBox>(*Window, "sComboBox3")})
-            c->hidePopup();
-    }
-
-    // A pick from a drop-down, as the user makes it.
-    static void Pick(QComboBox* c, const QString& item)
-    {
-        const int i = c->findText(item);
-        ASSERT_GE(i, 0) << item.toStdString();
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
-
     static QStringList Items(const QComboBox* c)
     {
         QStringList items;
@@ -46,18 +28,9 @@ protected:
         return items;
     }
 
-    void Activate()
-    {
-        Window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
-    }
-
     // What a drop-down shows: its item, or the placeholder standing for a text that is none.
     static QString ListText(const QComboBox* c) { return c->currentIndex() >= 0 ? c->currentText() : c->placeholderText(); }
 
-    QComboBox* WireList() const { return Control<QComboBox>(*Window, "sComboBox1"); }
-    QComboBox* InsulationList() const { return Control<QComboBox>(*Window, "sComboBox2"); }
-    TRadioGroup* Variants() const { return Control<TRadioGroup>(*Window, "sRadioGroup1"); }
 };
 
 TEST_F(CoilEditsTest, TypingTheWantedInductance)

@@ -117,6 +117,28 @@ protected:
             QStringLiteral("\tCoil inductance ") + inductance + QStringLiteral(" \u00B5H")};
     }
 
+    // Opens the pick list of a wire-size edit as a right-click does, and closes its popup.
+    void RightClick(TNumEditX* edit)
+    {
+        QTest::mouseClick(edit, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        QApplication::processEvents();
+        for (QComboBox* c : {Control<QComboBox>(*Window, "sComboBox1"), Control<QComboBox>(*Window, "sComboBox3")})
+            c->hidePopup();
+    }
+
+    // A pick from a drop-down, as the user makes it.
+    static void Pick(QComboBox* c, const QString& item)
+    {
+        const int i = c->findText(item);
+        ASSERT_GE(i, 0) << item.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+
+    QComboBox* WireList() const { return Control<QComboBox>(*Window, "sComboBox1"); }
+    QComboBox* InsulationList() const { return Control<QComboBox>(*Window, "sComboBox2"); }
+    TRadioGroup* Variants() const { return Control<TRadioGroup>(*Window, "sRadioGroup1"); }
+
     // The window's state between calculations.
     void ExpectIdle()
     {

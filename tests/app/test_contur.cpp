@@ -24,12 +24,6 @@ protected:
         return lines;
     }
 
-    void Activate()
-    {
-        Window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
-    }
-
     // The tab in an arrangement, ready for typing, with d holding L = 1, C = 2, f = 3.
     T_Spirex& StartTyping(int mode, const QByteArray& more = {})
     {

@@ -52,13 +52,6 @@ protected:
         return rows;
     }
 
-    // Gives the window the focus, so that leaving an edit runs its exit handler.
-    void Activate()
-    {
-        Window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
-    }
-
     // A user's click on a bar item: the bar takes the focus first.
     void ClickBarItem(int n)
     {

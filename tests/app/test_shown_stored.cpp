@@ -12,12 +12,6 @@ const QString B18 = QString::fromUtf8("\u041118");
 
 class ShownStoredTest : public CoilTabFixture {
 protected:
-    void Activate()
-    {
-        Window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
-    }
-
     // A coil form on a tab, built as the bar and the tab do.
     void SelectPage(int form, int page, long double wanted = 10)
     {
@@ -26,21 +20,6 @@ protected:
             Control<QTabWidget>(W(), "sPageControl1")->setCurrentIndex(page);
             W().ShowActivePage();
         }
-    }
-
-    static void Pick(QComboBox* c, const QString& item)
-    {
-        const int i = c->findText(item);
-        ASSERT_GE(i, 0) << item.toStdString();
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
-
-    void RightClick(TNumEditX* edit)
-    {
-        QTest::mouseClick(edit, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-        QApplication::processEvents();
-        WireList()->hidePopup();
     }
 
     // The last block of the log without its numbered first line.
@@ -55,9 +34,6 @@ protected:
 
     TNumEditX* Named(const char* name) const { return Control<TNumEditX>(*Window, name); }
     TNumEditX* Wanted() const { return Named("NumEditX8"); }
-    QComboBox* WireList() const { return Control<QComboBox>(*Window, "sComboBox1"); }
-    QComboBox* InsulationList() const { return Control<QComboBox>(*Window, "sComboBox2"); }
-    TRadioGroup* Variants() const { return Control<TRadioGroup>(*Window, "sRadioGroup1"); }
 };
 
 // A result carried into the other variant's fields is shown when that variant comes back: the
