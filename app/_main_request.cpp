@@ -1,7 +1,6 @@
 // The frame of a calculation request that the tabs share: block header, log colour, translated
 // captions, the wait timer, starting the worker, and what the worker's report reads of the window.
 #include "app/_main.h"
-#include "app/_main_forms.h"
 #include "app/_wait.h"
 #include "engine/_coil_form.h"
 #include "engine/_log_line.h"
@@ -87,9 +86,9 @@ TReportView T_Spirex::ReportView(const T_Spirex& w)
     TReportView v;
     for (int i = 0; i < w.sComboBox2->count(); ++i)
         v.insulationItems << w.sComboBox2->itemText(i);
-    // The worker takes the insulation type the list names; where the language hides the list, the
-    // stored type stands.
-    v.insulationText = w.sComboBox2->itemText(forms::IsRussian(w) ? w.sComboBox2->currentIndex() : static_cast<int>(w.d.w_type));
+    // The stored type, which a shown list shows: where the language hides the list it stands, so
+    // a calculation in English keeps a type chosen in Russian.
+    v.insulationText = w.sComboBox2->itemText(w.d.w_type);
     // The quality line names the material of the calculation: each tab has its own group.
     const TRadioGroup* g = w.sPageControl1->currentIndex() == 1 ? w.sRadioGroup7 : w.sRadioGroup6;
     if (g) {

@@ -3,6 +3,7 @@
 // answered and recorded as they come up.
 #include "app/_Options.h"
 #include "app/_main.h"
+#include "engine/_coil_form.h"
 #include "engine/_const.h"
 #include "platform/TIniFile.h"
 #include "platform/TRadioGroup.h"
@@ -185,6 +186,18 @@ protected:
     {
         Window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    }
+
+    // The lines of the log's last block after its numbered rule.
+    QStringList LastBlock() const
+    {
+        const QStringList lines = Control<TRichEdit>(*Window, "RichEdit1")->toPlainText().split(QLatin1Char('\n'));
+        const QString rule = LoadLanguageString(textid::BlockRule);
+        qsizetype start = lines.size();
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].endsWith(rule))
+                start = i;
+        return lines.mid(start + 1);
     }
 
     QString Folder;

@@ -22,16 +22,6 @@ protected:
         }
     }
 
-    // The last block of the log without its numbered first line.
-    QStringList LastBlock() const
-    {
-        const QStringList lines = LogLines();
-        qsizetype start = lines.size();
-        while (start > 0 && !lines[start - 1].endsWith(QStringLiteral(" ----------------------------------------")))
-            --start;
-        return lines.mid(start);
-    }
-
     TNumEditX* Named(const char* name) const { return Control<TNumEditX>(*Window, name); }
     TNumEditX* Wanted() const { return Named("NumEditX8"); }
 };

@@ -846,16 +846,10 @@ protected:
     // The input lines of the log's last block, without its number.
     QStringList LastBlockInputs() const
     {
-        const QStringList lines = C<TRichEdit>("RichEdit1")->toPlainText().split(QLatin1Char('\n'));
-        const QString rule = LoadLanguageString(textid::BlockRule);
-        qsizetype start = lines.size();
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            if (lines[i].endsWith(rule))
-                start = i;
         QStringList inputs;
-        for (qsizetype i = start + 1; i < lines.size(); ++i)
-            if (lines[i].startsWith(QLatin1Char('\t')))
-                inputs << lines[i];
+        for (const QString& line : LastBlock())
+            if (line.startsWith(QLatin1Char('\t')))
+                inputs << line;
         return inputs;
     }
 
